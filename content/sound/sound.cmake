@@ -1,0 +1,1 @@
+# Scores and sound recipes become audio files.
