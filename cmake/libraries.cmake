@@ -7,4 +7,4 @@ find_package(nlohmann_json REQUIRED)
 
 # Only the platform's own sources see these.
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
-    bullet freetype2 glesv2 libcurl libpng openal pugixml sdl2 sndfile yaml-cpp)
+    bullet freetype2 glesv2 libcurl libpng openal pugixml sdl2 sndfile yaml-cpp zlib)
