@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+namespace velk {
+
+/// What the graphics driver holds for a resource.
+class GpuCopy {
+public:
+    GpuCopy() = default;
+    GpuCopy(const GpuCopy&) = delete;
+    virtual ~GpuCopy() = default;
+
+    /// Whether the context that it was made in is still there.
+    bool isCurrent() const { return generation == currentGeneration; }
+
+private:
+    friend class Graphics;
+
+    static inline int currentGeneration = 0;
+    const int generation = currentGeneration;
+};
+
+/// Where a resource keeps its GpuCopy. It stays empty until the resource is first drawn, and is not copied with it.
+class GpuSlot {
+public:
+    GpuSlot() = default;
+    GpuSlot(const GpuSlot&) {}
+    GpuSlot& operator=(const GpuSlot&) {
+        Reset();
+        return *this;
+    }
+
+    template <class Copy, class... Args>
+    Copy& GetOrMake(const Args&... args) const {
+        if (!copy || !copy->isCurrent()) copy = std::make_unique<Copy>(args...);
+        return static_cast<Copy&>(*copy);
+    }
+    void Reset() const { copy.reset(); }
+
+private:
+    mutable std::unique_ptr<GpuCopy> copy;
+};
+
+} // namespace velk
