@@ -7,6 +7,8 @@
 
 namespace velk {
 
+class HttpClient;
+
 /// Runs the online services. Their answers all arrive on the main thread, inside a frame.
 class Online {
 public:
@@ -21,6 +23,9 @@ public:
     /// The services end with the scene.
     static void Start(Options options);
     static bool isRunning();
+
+    /// The server that the settings name, or else its stand-in on the device. Null while the services are not running.
+    static HttpClient* consentBackend();
 
     /// Runs the task in the next frame. It is dropped when the services are not running, or end before then.
     static void Later(std::function<void()> task);
