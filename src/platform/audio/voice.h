@@ -14,8 +14,8 @@ struct Hearing {
     float gain = 1;
     float pitch = 1;
     bool loop = false;
-    Vec3 direction;   ///< In the listener's own axes; zero for a sound that has no place.
-    float spread = 0; ///< The angle that it fills around that direction, up to 360.
+    Vec3 direction;     ///< In the listener's own axes; zero for a sound that has no place.
+    float spread = 360; ///< The angle that it fills around that direction.
 };
 
 /// A clip that is being heard, for as long as this lives. It holds one of the mixer's channels.
