@@ -23,6 +23,11 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     return {TransformPoint(matrix, center), reach};
 }
 
+Rect Rect::Within(const Rect& other) const {
+    const Vec2 low = glm::max(min, other.min);
+    return {low, glm::max(glm::min(max(), other.max()) - low, Vec2(0))};
+}
+
 std::optional<float> Plane::Hit(const Ray& ray) const {
     const float approach = Dot(ray.direction, normal);
     if (approach == 0) return std::nullopt;

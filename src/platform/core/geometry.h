@@ -31,6 +31,9 @@ struct Rect {
     Vec2 max() const { return min + size; }
     Vec2 center() const { return min + size * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x < max().x && p.y < max().y; }
+    bool isEmpty() const { return size.x <= 0 || size.y <= 0; }
+    /// The part of it that lies within the other; empty if there is none.
+    Rect Within(const Rect& other) const;
 };
 
 struct Ray {

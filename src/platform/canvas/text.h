@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/canvas/graphic.h"
+#include "platform/canvas/text_layout.h"
+
+namespace velk {
+
+/// UTF-8 text, which is sharp at any size. It may overflow its rectangle.
+class Text : public Graphic {
+public:
+    /// A second colour under the letters.
+    struct Backing {
+        Color color = kClear;
+        float width = 0; ///< How far it reaches beyond the letters: at most a twelfth of the text's size.
+        Vec2 offset;
+
+        void Describe(Fields& fields);
+    };
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void Paint(CanvasPainter& painter) const override;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+
+    /// The size that holds the text; if it wraps, at the rectangle's present width.
+    Vec2 preferredSize() const { return layout().size; }
+    float preferredWidth() const { return preferredSize().x; }
+
+private:
+    const TextLayout& layout() const;
+    void Fit();
+    void PaintBacking(CanvasPainter& painter, const Backing& backing) const;
+
+    std::string text_;
+    TextStyle style;
+    bool fitWidth = false;
+    std::optional<Backing> shadow, outline;
+
+    mutable std::optional<TextLayout> cachedLayout;
+    mutable Rect cachedArea;
+};
+
+} // namespace velk
