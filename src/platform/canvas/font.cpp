@@ -6,6 +6,7 @@
 #include <freetype/ftmodapi.h>
 
 #include <cstring>
+#include <utility>
 
 #include "platform/render/texture.h"
 
