@@ -1,13 +1,24 @@
 #include "author/bake.h"
 
+#include "platform/render/material.h"
+#include "platform/render/palette.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/template_sources.h"
 
 namespace velk {
 
+/// Stores the files of a folder as resources of that kind, once they have been read without a mistake.
+template <class Kind>
+static void BakeDocuments(const std::string& folder, const std::string& prefix) {
+    for (const auto& [name, document] : ReadYamlFolder(folder)) {
+        Kind::Decode(document);
+        Resources::WriteDocument(prefix + name, document);
+    }
+}
+
 void BakeContent(const std::string& content) {
-    for (const auto& [name, material] : ReadYamlFolder(content + "/materials"))
-        Resources::WriteDocument("Materials/" + name, material);
+    BakeDocuments<Swatches>(content + "/palettes", "Palettes/");
+    BakeDocuments<Material>(content + "/materials", "Materials/");
 
     TemplateSources templates;
     templates.AddFolder(content + "/templates");

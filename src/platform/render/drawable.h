@@ -13,9 +13,8 @@ class DrawList;
 class Drawable : public Component {
 public:
     static constexpr bool kRunsInEditMode = true;
-    ~Drawable() override;
 
-    /// All that are enabled, in no particular order.
+    /// All that are enabled, oldest first.
     static const std::vector<Drawable*>& AllLive();
 
     void Describe(Fields& fields) override;
@@ -32,9 +31,6 @@ public:
     bool castsShadows = false;
     /// From 0, a box, to 1, a ball.
     float shadowRoundness = 1;
-
-private:
-    int place = -1; ///< In the list of the live ones.
 };
 
 } // namespace velk

@@ -33,9 +33,10 @@ public:
 
     template <class Copy, class... Args>
     Copy& GetOrMake(const Args&... args) const {
-        if (!copy || !copy->isCurrent()) copy = std::make_unique<Copy>(args...);
+        if (!isFilled()) copy = std::make_unique<Copy>(args...);
         return static_cast<Copy&>(*copy);
     }
+    bool isFilled() const { return copy && copy->isCurrent(); }
     void Reset() const { copy.reset(); }
 
 private:

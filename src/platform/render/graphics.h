@@ -25,6 +25,8 @@ public:
 
     /// Whether the processor does the drawing, so that pixels are dear.
     static bool isSoftware();
+    /// Whether edges are smoothed by multisampling, or else by retouching them. Opening a context sets it.
+    static inline bool multisampling = false;
 };
 
 } // namespace velk

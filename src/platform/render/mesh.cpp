@@ -47,8 +47,28 @@ std::shared_ptr<Mesh> Mesh::Load(const std::string& name) {
     return found == Generators().end() ? nullptr : std::make_shared<Mesh>(found->second());
 }
 
+std::shared_ptr<Mesh> Mesh::Copy() const {
+    auto copy = std::make_shared<Mesh>(*this);
+    if (!resourceName().empty()) copy->original = resourceName();
+    return copy;
+}
+
+bool Mesh::HasShapeOf(const Mesh& other) const {
+    const auto sameShape = [](const Vertex& a, const Vertex& b) {
+        return a.position == b.position && a.normal == b.normal;
+    };
+    return subMeshes == other.subMeshes && std::ranges::equal(vertices_, other.vertices_, sameShape);
+}
+
 Value Mesh::Encode() const {
     Value encoded = Value::Map();
+    if (const auto named = Resources::Load<Mesh>(original); named && HasShapeOf(*named)) {
+        std::vector<Vec2> uvs;
+        for (const Vertex& vertex : vertices_) uvs.push_back(vertex.uv);
+        encoded.Set("original", Value(original));
+        encoded.Set("uvs", ToBytes(uvs));
+        return encoded;
+    }
     encoded.Set("vertices", ToBytes(vertices_));
     Value& lists = encoded.Set("subMeshes", Value::List());
     for (const auto& subMesh : subMeshes) lists.Append(ToBytes(subMesh));
@@ -56,6 +76,13 @@ Value Mesh::Encode() const {
 }
 
 std::shared_ptr<Mesh> Mesh::Decode(const Value& encoded) {
+    if (const Value* name = encoded.Find("original")) {
+        auto copy = Resources::Require<Mesh>(name->text())->Copy();
+        const auto uvs = FromBytes<Vec2>(encoded["uvs"], 1);
+        if (uvs.size() != copy->vertices_.size()) name->Fail("the mesh has changed since it was copied");
+        for (std::size_t i = 0; i < uvs.size(); ++i) copy->vertices_[i].uv = uvs[i];
+        return copy;
+    }
     auto mesh = std::make_shared<Mesh>();
     mesh->vertices_ = FromBytes<Vertex>(encoded["vertices"], 1);
     for (const Value& list : encoded["subMeshes"].items())

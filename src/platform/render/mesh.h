@@ -41,7 +41,9 @@ public:
     static bool Register(std::string name, std::function<Mesh()> generator);
     static std::shared_ptr<Mesh> Load(const std::string& name);
     static std::shared_ptr<Mesh> Decode(const Value& encoded);
+    /// A copy that differs from a named mesh in its texture coordinates only is stored as that name and those.
     Value Encode() const override;
+    std::shared_ptr<Mesh> Copy() const;
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     /// Ask for it anew for every change, so that bounds and picture follow.
@@ -71,7 +73,9 @@ private:
     friend class MeshBuffers;
 
     std::vector<Index>& EditTriangles(int subMesh);
+    bool HasShapeOf(const Mesh& other) const;
 
+    std::string original; ///< The named mesh that it was copied from.
     std::vector<Vertex> vertices_;
     std::vector<std::vector<Index>> subMeshes;
     mutable std::optional<Bounds> bounds_;

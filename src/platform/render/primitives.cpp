@@ -17,7 +17,7 @@ void AddSquare(Mesh& mesh, Vec3 center, Vec3 normal, Vec3 up) {
 
 VELK_MESH(Cube) {
     Mesh mesh;
-    for (const Vec3 normal : {kForward, kUp, -kForward, -kUp, -kRight, kRight})
+    for (const Vec3& normal : {kForward, kUp, -kForward, -kUp, -kRight, kRight})
         AddSquare(mesh, normal * 0.5f, normal, normal.y == 0 ? kUp : kForward);
     return mesh;
 }
@@ -53,7 +53,7 @@ VELK_MESH(Cylinder) {
     mesh.AddSheet(kSegments, 1, [](Vec2 at) {
         return Vertex{Around(at.x) * 0.5f + kUp * (2 * at.y - 1), Around(at.x), at};
     });
-    for (const Vec3 cap : {kUp, -kUp}) {
+    for (const Vec3& cap : {kUp, -kUp}) {
         mesh.AddSheet(kSegments, 1, [cap](Vec2 at) {
             const Vec3 out = Around(at.x) * (0.5f * at.y);
             return Vertex{cap + out, cap, Vec2(out.x, out.z) + 0.5f};

@@ -38,7 +38,9 @@ public:
 private:
     friend class Camera;
 
-    static void DrawFrame(Surface& surface);
+    /// Begins a frame with the cameras that draw into textures.
+    static void DrawTargets();
+    static void DrawScreen(const Surface& surface);
     static void DrawToTarget(const Camera& camera, const Shader* replacement, std::string_view tag);
     static void DrawOverlay(const Surface& surface, const Camera* camera);
 };

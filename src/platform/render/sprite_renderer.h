@@ -7,6 +7,9 @@
 
 namespace velk {
 
+class Material;
+class Mesh;
+
 /// An unlit picture in its object's xy plane, centred on it.
 class SpriteRenderer : public Drawable {
 public:
@@ -17,6 +20,10 @@ public:
     std::shared_ptr<Texture> sprite;
     Color color;
     float pixelsPerUnit = 100;
+
+private:
+    mutable std::shared_ptr<Mesh> quad;
+    mutable std::shared_ptr<Material> material;
 };
 
 } // namespace velk

@@ -14,6 +14,7 @@ enum class TextureFilter { Point, Bilinear, Trilinear };
 struct Sampling {
     TextureFilter filter = TextureFilter::Trilinear;
     bool mipmaps = true;
+    bool repeats = false;
     int anisotropy = 1;
     float mipBias = 0; ///< Below zero is sharper.
 };

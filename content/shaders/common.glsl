@@ -1,0 +1,17 @@
+// What the renderer tells every shader of the scene. Colours leave a shader multiplied by their alpha.
+uniform mat4 worldToClip;
+uniform mat4 localToWorld;
+uniform vec3 eye;
+uniform float seconds;
+
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec3 aAcross;
+layout(location = 4) in vec4 aFace;
+#else
+out vec4 result;
+#endif
+
+float Saturate(float x) { return clamp(x, 0.0, 1.0); }

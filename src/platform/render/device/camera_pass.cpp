@@ -1,0 +1,206 @@
+#include "platform/render/device/camera_pass.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/device/draw_calls.h"
+#include "platform/render/device/mesh_buffers.h"
+#include "platform/render/device/program.h"
+#include "platform/render/device/surface.h"
+#include "platform/render/guides.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/time.h"
+
+namespace velk {
+namespace {
+
+using Depth = DrawCalls::Depth;
+using Faces = DrawCalls::Faces;
+using Shape = DrawCalls::Shape;
+
+/// Shaders' clock starts over before a float gets too coarse for it.
+constexpr double kShaderClockPeriod = 3600;
+/// A streak is as long as the way it makes in this time.
+constexpr float kStreakSeconds = 0.06f;
+
+const Vec2 kQuad[] = {{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}};
+
+int passCount = 0;
+
+/// Its uv is the bearing and the elevation, each from 0 to 1.
+const Mesh& Dome() {
+    static const Mesh dome = [] {
+        Mesh mesh;
+        mesh.AddSheet(48, 40, [](Vec2 at) {
+            // The rows crowd about the horizon, where the colours change fastest.
+            const float row = 2 * at.y - 1, elevation = row * (0.25f + 0.75f * row * row);
+            const Vec3 direction = FromEuler({-90 * elevation, 360 * at.x, 0}) * kForward;
+            return Vertex{direction, -direction, {at.x, elevation / 2 + 0.5f}};
+        });
+        return mesh;
+    }();
+    return dome;
+}
+
+template <class Vertex>
+void DrawOnce(Shape shape, const std::vector<Vertex>& vertices, std::initializer_list<int> attributes) {
+    DrawCalls::Stream<Vertex>(vertices, attributes);
+    DrawCalls::DrawStreamed(shape, 0, static_cast<int>(vertices.size()));
+}
+
+} // namespace
+
+CameraPass::CameraPass(const Camera& camera, const Surface& surface, const Shader* replacement, std::string_view tag)
+    : camera(camera),
+      surface(surface),
+      number(++passCount),
+      showsSky(camera.backdrop == Backdrop::Sky && Renderer::skybox && !replacement),
+      view(camera, surface.viewport()),
+      list(view, replacement, tag),
+      shadows(view, Gather()) {}
+
+std::vector<const Drawable*> CameraPass::Gather() {
+    std::vector<const Drawable*> casters;
+    for (const Drawable* drawable : Drawable::AllLive()) {
+        if (!camera.layers.Has(drawable->object().layer())) continue;
+        drawable->Submit(list);
+        if (drawable->castsShadows) casters.push_back(drawable);
+    }
+    list.Sort();
+    return casters;
+}
+
+void CameraPass::Draw() const {
+    if (!showsSky && camera.backdrop != Backdrop::Keep) surface.Clear(camera.backgroundColor);
+    surface.ClearDepth();
+    for (const DrawList::Item& item : list.solid) DrawItem(item);
+    if (showsSky) DrawSky();
+    if (surface.wantsRetouching()) RetouchEdges();
+    for (const DrawList::Item& item : list.blended) DrawItem(item);
+    DrawParticles();
+    DrawGuides();
+}
+
+Program& CameraPass::Use(const Shader& shader) const {
+    Program& program = Program::Use(shader);
+    Prepare(program);
+    return program;
+}
+
+void CameraPass::Prepare(Program& program) const {
+    if (std::exchange(program.preparedFor, number) == number) return;
+    program.Set("worldToClip", view.toClip);
+    program.Set("eye", Vec4(view.eye, 0));
+    program.Set("seconds", Vec4(static_cast<float>(std::fmod(Time::Now(), kShaderClockPeriod))));
+
+    const Light* light = Light::Current();
+    program.Set("towardLight", Vec4(light ? -light->object().forward() : kUp, 0));
+    program.Set("lightColor", light ? light->color.channels() * light->intensity : Vec4());
+    program.Set("haze",
+                showsSky ? Vec4(Vec3(Renderer::skybox->GetColor("_Haze").channels()), 1 / camera.farClip) : Vec4());
+
+    program.Set("shadowPlaces", shadows.places);
+    program.Set("shadowShapes", shadows.shapes);
+    program.Set("shadowTurns", shadows.turns);
+}
+
+void CameraPass::DrawItem(const DrawList::Item& item) const {
+    const Material& material = *item.material;
+    const Mat4& m = item.toWorld;
+    const bool mirrored = Dot(Cross(Vec3(m[0]), Vec3(m[1])), Vec3(m[2])) < 0;
+    DrawCalls::SetState(material.blend, material.blend == Blend::Opaque ? Depth::TestAndWrite : Depth::Test,
+                        material.twoSided ? Faces::Both
+                        : mirrored        ? Faces::Back
+                                          : Faces::Front);
+    const Program& program = Use(*item.shader);
+    program.Set("localToWorld", item.toWorld);
+    program.Apply(material);
+    const MeshBuffers& buffers = MeshBuffers::Of(*item.mesh);
+    if (!item.seen) return buffers.Rehearse();
+    buffers.Draw(item.firstSubMesh, item.lastSubMesh, Frustum(view.toClip * item.toWorld));
+}
+
+void CameraPass::DrawSky() const {
+    // The sky is seen in perspective even where the scene is not.
+    const float focal = 1 / std::tan(Radians(camera.fieldOfView / 2));
+    const Vec3 x = view.right * (focal * view.viewport.size.y / view.viewport.size.x), y = view.up * focal;
+    Mat4 directionToClip(0);
+    for (int axis = 0; axis < 3; ++axis) directionToClip[axis] = {x[axis], y[axis], 0, view.forward[axis]};
+
+    DrawCalls::SetState(Blend::Opaque, Depth::Test, Faces::Both);
+    const Program& program = Use(*Renderer::skybox->shader);
+    program.Set("directionToClip", directionToClip);
+    program.Apply(*Renderer::skybox);
+    MeshBuffers::Of(Dome()).Draw(0, 0, Frustum(directionToClip));
+}
+
+// Multisampling is too dear for a software rasteriser. Instead every edge is drawn as a line, whose pixels know how far
+// the true edge passes from their middle and take that share of their neighbour on the other side.
+void CameraPass::RetouchEdges() const {
+    std::vector<Outline::Line> lines;
+    const DrawList::Item* previous = nullptr;
+    for (const DrawList::Item& item : list.solid) {
+        const bool traced = previous && previous->mesh == item.mesh && previous->toWorld == item.toWorld;
+        if (item.seen && !traced) MeshBuffers::Of(*item.mesh).outline().Trace(view, item.toWorld, lines);
+        previous = &item;
+    }
+
+    struct End {
+        Vec4 clip;
+        Vec3 offset; ///< Dotted with (pixel, 1): how far the edge lies from the pixel along `step`.
+        Vec2 step;
+    };
+    std::vector<End> ends;
+    for (const auto& [from, to] : lines) {
+        const Vec2 start = view.ToPixel(from), way = view.ToPixel(to) - start;
+        const bool level = std::abs(way.x) > std::abs(way.y);
+        if (Length(way) < 1) continue;
+        const Vec2 slope = level ? Vec2(way.y / way.x, -1) : Vec2(-1, way.x / way.y);
+        for (const Vec4& clip : {from, to})
+            ends.push_back({clip, {slope, -glm::dot(slope, start)}, level ? Vec2(0, 1) : Vec2(1, 0)});
+    }
+    if (ends.empty()) return;
+
+    surface.BindSnapshot();
+    DrawCalls::SetState(Blend::Alpha, Depth::Test, Faces::Both);
+    Program::Use("Shaders/Edges").Set("viewport", Vec4(view.viewport.min, view.viewport.size));
+    DrawOnce(Shape::Lines, ends, {4, 3, 2});
+}
+
+void CameraPass::DrawParticles() const {
+    struct Corner {
+        Vec3 position;
+        Vec3 place; ///< From -1 to 1 each way, and the look.
+        Color color;
+    };
+    std::vector<Corner> corners;
+    for (const DrawList::Particle& particle : list.particles) {
+        Vec3 x = view.right * (particle.size / 2), y = view.up * (particle.size / 2);
+        const Vec3 drift = ProjectOnPlane(particle.velocity, view.forward);
+        if (particle.look == ParticleLook::Streak && Length(drift) > 0.01f) {
+            x = Cross(Normalized(drift), view.forward) * (particle.size / 2);
+            y = Normalized(drift) * (particle.size / 2) + drift * (kStreakSeconds / 2);
+        }
+        const Color color = (particle.color * particle.color.a).WithAlpha(particle.color.a * (1 - particle.glow));
+        for (const Vec2& at : kQuad)
+            corners.push_back({particle.position + x * at.x + y * at.y, {at, int(particle.look)}, color});
+    }
+    if (corners.empty()) return;
+
+    DrawCalls::SetState(Blend::Alpha, Depth::Test, Faces::Both);
+    Prepare(Program::Use("Shaders/Particles"));
+    DrawOnce(Shape::Triangles, corners, {3, 3, 4});
+}
+
+void CameraPass::DrawGuides() const {
+    std::vector<std::pair<Vec3, Color>> ends;
+    for (const auto& [from, to, color] : Guides::OfThisFrame()) ends.insert(ends.end(), {{from, color}, {to, color}});
+    if (ends.empty()) return;
+
+    DrawCalls::SetState(Blend::Alpha, Depth::Ignore, Faces::Both);
+    Prepare(Program::Use("Shaders/Guides"));
+    DrawOnce(Shape::Lines, ends, {3, 4});
+}
+
+} // namespace velk

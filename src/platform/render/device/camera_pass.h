@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/render/draw_list.h"
+#include "platform/render/shadows.h"
+
+namespace velk {
+
+class Program;
+class Surface;
+
+/// One camera's picture: solid things, the sky where they leave room, their edges, and then what is blended over them.
+class CameraPass {
+public:
+    CameraPass(const Camera& camera, const Surface& surface, const Shader* replacement = nullptr,
+               std::string_view tag = {});
+
+    void Draw() const;
+
+private:
+    /// Fills the list, and gives what casts shadows.
+    std::vector<const Drawable*> Gather();
+    Program& Use(const Shader& shader) const;
+    void Prepare(Program& program) const;
+
+    void DrawItem(const DrawList::Item& item) const;
+    void DrawSky() const;
+    void RetouchEdges() const;
+    void DrawParticles() const;
+    void DrawGuides() const;
+
+    const Camera& camera;
+    const Surface& surface;
+    const int number;
+    const bool showsSky;
+    const View view;
+    DrawList list;
+    const Shadows shadows;
+};
+
+} // namespace velk

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/gpu_copy.h"
+
+namespace velk {
+
+class Material;
+class Shader;
+
+/// A compiled shader. Setting a uniform that it lacks does nothing.
+class Program : public GpuCopy {
+public:
+    /// Makes it the one that draws. Throws a ContentError when it does not compile.
+    static Program& Use(const Shader& shader);
+    /// One of the platform's own, which is kept for good.
+    static Program& Use(std::string_view name);
+    static bool IsBuilt(const Shader& shader);
+
+    explicit Program(const Shader& shader);
+    ~Program() override;
+
+    /// Takes as many of the four numbers as the uniform has.
+    void Set(std::string_view name, Vec4 numbers) const;
+    void Set(std::string_view name, std::span<const Vec4> list) const;
+    void Set(std::string_view name, const Mat4& matrix) const;
+    /// Sets every uniform whose name begins with an underscore.
+    void Apply(const Material& material) const;
+
+    /// For the renderer, to set what a view shares only once.
+    int preparedFor = 0;
+
+private:
+    struct Uniform {
+        std::string name;
+        int location;
+        unsigned type;
+    };
+    const Uniform* Find(std::string_view name) const;
+    static void Set(const Uniform& uniform, Vec4 numbers);
+
+    unsigned id;
+    std::vector<Uniform> uniforms;
+};
+
+} // namespace velk

@@ -1,0 +1,81 @@
+#include "platform/render/device/texture_storage.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/graphics.h"
+#include "platform/render/texture.h"
+
+namespace velk {
+namespace {
+
+constexpr GLenum kMaxAnisotropy = 0x84FE; ///< Of an extension that every graphics card has.
+
+const Texture& White() {
+    static const Texture white([] {
+        Bitmap pixel(1, 1);
+        pixel.setPixel(0, 0, kWhite);
+        return pixel;
+    }());
+    return white;
+}
+
+void Upload(Bitmap bitmap) {
+    const bool grey = bitmap.channels == 1;
+    if (grey) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    } else {
+        for (std::size_t i = 0; i < bitmap.bytes.size(); i += 4)
+            for (int c = 0; c < 3; ++c) bitmap.bytes[i + c] = (bitmap.bytes[i + c] * bitmap.bytes[i + 3] + 127) / 255;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, grey ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0, grey ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, bitmap.bytes.empty() ? nullptr : bitmap.bytes.data());
+}
+
+GLint MinFilter(const Sampling& sampling) {
+    if (sampling.filter == TextureFilter::Point) return sampling.mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+    if (!sampling.mipmaps) return GL_LINEAR;
+    const bool blendsLevels = sampling.filter == TextureFilter::Trilinear && !Graphics::isSoftware();
+    return blendsLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+}
+
+void Apply(const Sampling& sampling) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(sampling));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                    sampling.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (sampling.anisotropy > 1 && !Graphics::isSoftware())
+        glTexParameteri(GL_TEXTURE_2D, kMaxAnisotropy, sampling.anisotropy);
+}
+
+} // namespace
+
+TextureStorage::TextureStorage(const Texture& texture, int shrink) : shrink(shrink) {
+    Bitmap bitmap = texture.path.empty() ? texture.bitmap : Bitmap::ReadPng(texture.path, shrink);
+    if (bitmap.bytes.empty()) {
+        bitmap.width = texture.width();
+        bitmap.height = texture.height();
+    }
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    Apply(texture.sampling);
+    Upload(std::move(bitmap));
+    if (texture.sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+TextureStorage::~TextureStorage() {
+    if (isCurrent()) glDeleteTextures(1, &id_);
+}
+
+TextureStorage& TextureStorage::Bind(const Texture* texture, int unit, int shrink) {
+    if (!texture) texture = &White();
+    if (texture->path.empty() || texture->width() % shrink || texture->height() % shrink) shrink = 1;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (texture->storage.GetOrMake<TextureStorage>(*texture, shrink).shrink > shrink) texture->storage.Reset();
+    auto& storage = texture->storage.GetOrMake<TextureStorage>(*texture, shrink);
+    glBindTexture(GL_TEXTURE_2D, storage.id_);
+    return storage;
+}
+
+} // namespace velk

@@ -1,0 +1,71 @@
+#include "platform/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/device/camera_pass.h"
+#include "platform/render/device/draw_calls.h"
+#include "platform/render/device/surface.h"
+#include "platform/render/graphics.h"
+#include "platform/render/painter.h"
+#include "platform/render/texture.h"
+
+namespace velk {
+
+void Renderer::DrawFrame(Rect viewport) {
+    if (viewport.size.x < 1 || viewport.size.y < 1) return;
+    DrawTargets();
+    DrawScreen(Surface(Rect{glm::round(viewport.min), glm::round(viewport.size)}));
+}
+
+void Renderer::DrawFrame(RenderTexture& target) {
+    DrawTargets();
+    DrawScreen(Surface(target));
+}
+
+Bitmap Renderer::Capture() {
+    RenderTexture target(Screen::width, Screen::height);
+    DrawFrame(target);
+    return target.Read();
+}
+
+void Renderer::Finish() {
+    if (Graphics::isOpen()) glFinish();
+}
+
+int Renderer::drawCalls() {
+    return DrawCalls::count;
+}
+
+void Renderer::DrawTargets() {
+    DrawCalls::count = 0;
+    for (const Camera* camera : Camera::AllLive()) camera->Render();
+}
+
+void Renderer::DrawScreen(const Surface& surface) {
+    std::vector<Camera*> cameras = Camera::AllLive();
+    std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
+    if (cameras.empty() || cameras.front()->backdrop == Backdrop::Keep) surface.Clear(kBlack);
+    for (const Camera* camera : cameras) {
+        CameraPass(*camera, surface).Draw();
+        DrawOverlay(surface, camera);
+    }
+    DrawOverlay(surface, nullptr);
+    surface.Complete();
+}
+
+void Renderer::DrawToTarget(const Camera& camera, const Shader* replacement, std::string_view tag) {
+    const Surface surface(*camera.target);
+    CameraPass(camera, surface, replacement, tag).Draw();
+    if (!replacement) DrawOverlay(surface, &camera);
+    surface.Complete();
+}
+
+void Renderer::DrawOverlay(const Surface& surface, const Camera* camera) {
+    Painter painter(surface.viewport().size);
+    OverlayEvent.Raise(painter, camera);
+    painter.Flush(surface.viewport().min);
+}
+
+} // namespace velk
