@@ -17,6 +17,9 @@ struct Solid;
 /// and without one it is part of the static world. Its measures are in its object's space and follow its scale.
 class Collider : public Component {
 public:
+    Collider();
+    ~Collider() override;
+
     bool isTrigger() const { return trigger; }
     void setTrigger(bool isTrigger) { Change(trigger, isTrigger); }
     const PhysicsMaterial& material() const { return material_; }
@@ -50,7 +53,7 @@ private:
 
     bool trigger = false;
     PhysicsMaterial material_;
-    Solid* solid = nullptr; ///< Its part in the simulation, while it is live.
+    std::unique_ptr<Solid> solid; ///< Its part in the simulation, while it is live.
 };
 
 /// Scales along each axis.

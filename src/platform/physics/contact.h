@@ -18,7 +18,8 @@ struct Contact {
 
 /// For a component beside a collider, or beside the body that the collider belongs to. Contacts need a dynamic body on
 /// one side, and are reported after the step in which they began. Whoever hears of a beginning hears of its end: at
-/// once when a collider is disabled or destroyed, and otherwise after a step, ahead of that step's beginnings.
+/// once when a collider is disabled or destroyed or its body changes kind, and otherwise after a step, ahead of that
+/// step's beginnings.
 class ContactListener {
 public:
     virtual void OnContactBegin(const Contact&) {}

@@ -7,8 +7,8 @@
 
 namespace velk {
 
-/// Pins the dynamic body on its object to a line in the world, about which it can turn. The line is fixed by where the
-/// body is in the joint's first step. The body still collides with everything around it.
+/// Pins the dynamic body that is already on its object to a line in the world, about which it can turn. The line is
+/// fixed by where the body is in the joint's first step. The body still collides with everything around it.
 class HingeJoint : public Component {
 public:
     /// In degrees from the starting pose, within half a turn.
@@ -34,6 +34,7 @@ public:
 
 private:
     friend class Body;
+    friend class Solver;
 
     /// Where the line is, and how the body lay on it at first.
     struct Mount {
