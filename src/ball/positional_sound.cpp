@@ -18,7 +18,12 @@ AudioSource& Surround(AudioSource& source) {
 } // namespace
 
 AudioSource& AddPositionalSource(SceneObject& object, AudioClipPtr clip) {
-    AudioSource& source = Surround(object.Add<AudioSource>());
+    return MakePositional(object.Add<AudioSource>(), std::move(clip));
+}
+
+AudioSource& MakePositional(AudioSource& source, AudioClipPtr clip) {
+    Surround(source);
+    source.loop = false;
     source.setClip(std::move(clip));
     source.rolloff = AudioSource::Rolloff::linear;
     source.maxDistance = kEarshot;
