@@ -25,8 +25,8 @@ varying vec2 vAt;   // On the face, from its middle, in world units.
 varying vec2 vHalf; // Half the face's size.
 
 const vec3 kFromAbove = vec3(0.97, 0.96, 0.95);
-const vec3 kFromAside = vec3(0.66, 0.67, 0.78);
-const vec3 kFromBelow = vec3(0.56, 0.56, 0.72);
+const vec3 kFromAside = vec3(0.74, 0.75, 0.84);
+const vec3 kFromBelow = vec3(0.62, 0.63, 0.78);
 const vec3 kSunSide = vec3(0.8, 0.0, 0.6);
 const vec3 kSunWarmth = vec3(0.13, 0.10, 0.04);
 const vec3 kShadowTint = vec3(0.40, 0.42, 0.60);
@@ -82,7 +82,9 @@ vec3 Paint();
 
 void main() {
     vec3 color = Paint();
-    color = mix(vec3(dot(color, vec3(0.3, 0.55, 0.15))), color, _Saturation) * vLight;
+    color = mix(vec3(dot(color, vec3(0.3, 0.55, 0.15))), color, _Saturation);
+    // In the shade a colour deepens, rather than greys.
+    color *= vLight * mix(color + 0.15, vec3(1.0), Saturate(vLight.g * 1.3 - 0.25));
 #ifdef GLOSSY
     vec3 normal = normalize(vNormal), sight = normalize(vWorld - eye);
     vec3 mirrored = reflect(sight, normal);

@@ -15,11 +15,11 @@ constexpr float kLowest = Radians(-90), kHighest = Radians(10);
 
 // Lengths are in cells of the field.
 constexpr int kFieldSize = 2048;
-constexpr float kEyeHeight = 400;
-constexpr float kWorldRadius = 42000; ///< Small, so that the horizon drops and leaves room for the sky.
-constexpr float kFarthest = 7000;
-constexpr float kHazeDistance = 3600;
-constexpr float kSoftness = 9; ///< How deep the eye sees into a cloud.
+constexpr float kEyeHeight = 520;
+constexpr float kWorldRadius = 50000; ///< Small, so that the horizon drops and leaves room for the sky.
+constexpr float kFarthest = 8000;
+constexpr float kHazeDistance = 5200;
+constexpr float kSoftness = 14; ///< How deep the eye sees into a cloud.
 
 /// Numbers over a square that repeats.
 class Field {
@@ -61,7 +61,8 @@ void AddPuff(Field& heights, int x, int y, float base, float radius) {
     for (int j = -reach; j <= reach; ++j)
         for (int i = -reach; i <= reach; ++i)
             if (const float rise = radius * radius - i * i - j * j; rise > 0)
-                heights.at(x + i, y + j) = std::max(heights.at(x + i, y + j), base + 0.8f * std::sqrt(rise));
+                heights.at(x + i, y + j) =
+                    std::max(heights.at(x + i, y + j), base + 0.45f * std::sqrt(rise) + 0.25f * rise / radius);
 }
 
 /// Puffs on puffs, each generation smaller and half sunk into the one before.
@@ -73,7 +74,7 @@ Field HeapClouds() {
     Random random(7);
     Field heights;
     for (const auto [count, radius, sunk] :
-         {Generation{60, 170, 0.3f}, {520, 78, 0.35f}, {3000, 36, 0.42f}, {11000, 16, 0.52f}}) {
+         {Generation{34, 260, 0.2f}, {330, 110, 0.33f}, {1700, 52, 0.42f}, {6000, 24, 0.5f}}) {
         const Field ground = heights;
         for (int i = 0; i < count; ++i) {
             const int x = random.Range(0, kFieldSize), y = random.Range(0, kFieldSize);
@@ -81,7 +82,7 @@ Field HeapClouds() {
             AddPuff(heights, x, y, ground.at(x, y) - sunk * size, size);
         }
     }
-    return heights.Blurred(1);
+    return heights.Blurred(2);
 }
 
 /// From -1 in the hollows to 1 on the crowns that face the sun.
@@ -96,8 +97,8 @@ Field LightClouds(const Field& heights) {
                            sun);
             };
             const float height = heights.at(x, y);
-            const float openness = 0.012f * (height - near.at(x, y)) + 0.007f * (height - wide.at(x, y));
-            light.at(x, y) = std::tanh(0.55f * facing(rounded) + 0.7f * facing(near) + openness - 0.42f);
+            const float openness = 0.02f * (height - near.at(x, y)) + 0.011f * (height - wide.at(x, y));
+            light.at(x, y) = std::tanh(0.7f * facing(rounded) + 0.9f * facing(near) + openness - 0.7f);
         }
     }
     return light;
