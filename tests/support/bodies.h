@@ -2,7 +2,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
-#include "tests/support/frames.h"
+#include "support/frames.h"
 
 namespace velk {
 

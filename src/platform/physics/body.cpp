@@ -21,6 +21,12 @@ Quat Turned(Quat rotation, Vec3 turn) {
     return angle > 0 ? Normalized(glm::angleAxis(angle, turn / angle) * rotation) : rotation;
 }
 
+/// What the solver leaves over would make a stack creep. The velocity itself is kept, so that any real push adds up.
+bool IsAtRest(const Motion& motion) {
+    constexpr float kLeftOver = 0.002f;
+    return Length(motion.velocity) < kLeftOver && Length(motion.spin) < kLeftOver;
+}
+
 } // namespace
 
 const HingeJoint* Body::activeHinge() const {
@@ -176,8 +182,9 @@ void Body::Advance(float seconds, float progress) {
     teleported = false;
     if (isDynamic()) {
         LimitSpin();
-        pose_.rotation = Turned(motion.center.rotation, motion.spin * seconds);
-        pose_.position = motion.center.position + motion.velocity * seconds - pose_.rotation * centerOfMass;
+        const float travel = IsAtRest(motion) ? 0 : seconds;
+        pose_.rotation = Turned(motion.center.rotation, motion.spin * travel);
+        pose_.position = motion.center.position + motion.velocity * travel - pose_.rotation * centerOfMass;
         if (const HingeJoint* joint = activeHinge()) KeepOnHinge(*joint);
     } else if (!targetPosition && !targetRotation) {
         return;

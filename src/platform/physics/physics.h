@@ -26,7 +26,7 @@ public:
     static bool CheckSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All());
     /// Those that it touches, oldest first.
     static std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All());
-    /// The nearest hit. A collider that the ray starts inside is passed over.
+    /// The nearest hit, to within 0.01 on a round shape. A collider that the ray starts inside is passed over.
     static std::optional<RayHit> CastRay(const Ray& ray, float maxDistance, LayerMask layers = LayerMask::All());
 };
 

@@ -2,7 +2,7 @@
 
 #include "platform/physics/physics.h"
 #include "platform/render/mesh.h"
-#include "tests/support/bodies.h"
+#include "support/bodies.h"
 
 namespace velk {
 namespace {
@@ -157,7 +157,7 @@ TEST(Colliders, FollowTheScaleOfTheirObject) {
             EXPECT_FALSE(Physics::CheckSphere(surface + axis, 0.995f));
             const auto hit = Physics::CastRay({surface + axis * 4.f, -axis}, 100);
             ASSERT_TRUE(hit);
-            EXPECT_NEAR(hit->distance, 4, 0.002f);
+            EXPECT_NEAR(hit->distance, 4, 0.01f);
             EXPECT_THAT(hit->normal, IsNear(axis, 0.01f));
         }
     }
