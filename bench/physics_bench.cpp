@@ -37,6 +37,8 @@ void PhysicsStep(benchmark::State& state) {
     }
     for (int i = 0; i < kBalls; ++i) balls.push_back(MakeBody<SphereCollider>({static_cast<float>(i) * kTile, 0.5f, 8}));
 
+    Scene::RunFrame(Time::kDefaultStep); // Takes the colliders in.
+
     for (auto _ : state) {
         const Vec3 sway = kForward * static_cast<float>(std::cos(Time::Now()) * Time::kDefaultStep);
         for (RigidBody* platform : platforms) platform->MovePosition(platform->position() + sway);

@@ -84,7 +84,7 @@ TEST_F(LooseObjects, ABoxGoesOnAfterAPauseUnlessTheWorldWasResetInIt) {
 }
 
 TEST_F(LooseObjects, AnObstacleSoundsAsLoudAsItIsHitAndOnSpinOnlyIfAsked) {
-    ASSERT_TRUE(AudioDevice::OpenLoopback());
+    ASSERT_TRUE(AudioDevice::Open(AudioDevice::Output::Loopback));
     Resources::Require<Template>("Audio")->Instantiate();
     MakeFloor();
     auto& obstacle =
