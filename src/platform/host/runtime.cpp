@@ -12,8 +12,8 @@
 namespace velk {
 
 Runtime::Runtime(const Options& options) {
-    DataFolder::Open(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder);
-    log = std::make_unique<LogFile>(DataFolder::PathOf("log.txt"), options.echoLog);
+    DataFolder::Open(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder,
+                     [&] { log = std::make_unique<LogFile>(DataFolder::PathOf("log.txt"), options.echoLog); });
     Settings::Load(options.settingsFile);
     Random::Shared() = Random(options.seed);
     Online::Start({Resources::Folder(), options.openLink, options.clockIsSimulated});
@@ -26,4 +26,4 @@ Runtime::~Runtime() {
     Resources::Clear();
 }
 
-}  // namespace velk
+} // namespace velk

@@ -44,7 +44,7 @@ std::string DataFolder::DefaultPath() {
     return fmt::format("{}/.local/share/velkorinth", home);
 }
 
-void DataFolder::Open(const std::string& path) {
+void DataFolder::Open(const std::string& path, const std::function<void()>& onLocked) {
     Close();
     std::error_code error;
     std::filesystem::create_directories(path, error);
@@ -54,6 +54,7 @@ void DataFolder::Open(const std::string& path) {
 
     lockHandle = Lock(absolute);
     openPath = absolute;
+    if (onLocked) onLocked();
     PreferenceStore::Shared() = PreferenceStore(PathOf("preferences.json"));
 }
 

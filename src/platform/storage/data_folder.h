@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ public:
 
     /// Makes the folder if need be, locks it and loads the preference store from it.
     /// Throws a StorageError when it cannot be made or another copy of the game holds it.
-    static void Open(const std::string& path);
+    /// `onLocked` runs before the load: a log that starts there hears of a damaged store.
+    static void Open(const std::string& path, const std::function<void()>& onLocked = {});
     /// Saves the preference store and lets go of the folder.
     static void Close();
 
