@@ -1,4 +1,4 @@
-// Everything solid: lit by the sky and the light, shadowed, and fading into the haze. A shader that includes this only
+// Everything solid: lit by the sky and the light, and fading into the haze. A shader that includes this only
 // says what colour a point has, in Paint. One that defines GLOSSY also mirrors the sky and the light.
 #include "common.glsl"
 
@@ -12,9 +12,6 @@ uniform vec2 _MainTexOffset;
 uniform vec3 towardLight;
 uniform vec3 lightColor;
 uniform vec4 haze; // Its colour, and one over the distance at which nothing else is left.
-uniform vec4 shadowPlaces[4];
-uniform vec4 shadowShapes[4];
-uniform vec4 shadowTurns[4];
 
 varying vec3 vWorld;
 varying vec3 vLight;
@@ -29,7 +26,6 @@ const vec3 kFromAside = vec3(0.74, 0.75, 0.84);
 const vec3 kFromBelow = vec3(0.62, 0.63, 0.78);
 const vec3 kSunSide = vec3(0.8, 0.0, 0.6);
 const vec3 kSunWarmth = vec3(0.13, 0.10, 0.04);
-const vec3 kShadowTint = vec3(0.40, 0.42, 0.60);
 
 #ifdef VERTEX
 void main() {
@@ -69,15 +65,6 @@ float Rim(float width) {
 vec2 Cells(float size) { return (vAt / vHalf * 0.5 + 0.5) * max(floor(vHalf * (2.0 / size) + 0.5), 1.0); }
 float Hash(vec2 cell) { return fract(dot(cell, vec2(0.754877, 0.569840)) + cell.x * cell.y * 0.3183); }
 
-// The higher its caster, the wider and softer a shadow is.
-float Shadow(vec4 place, vec4 shape, vec4 turn) {
-    vec3 to = vWorld - place.xyz;
-    float outside = length(max(abs(mat2(turn) * to.xz) - shape.xy, 0.0)) - shape.z;
-    float spread = 0.22 + 0.05 * clamp(-to.y, 0.0, 7.0);
-    float cover = Saturate(0.62 - 0.5 * outside / spread);
-    return cover * cover * (3.0 - 2.0 * cover) * place.w * Saturate(-to.y * 8.0) * Saturate(1.0 + to.y * 0.035);
-}
-
 vec3 Paint();
 
 void main() {
@@ -94,11 +81,6 @@ void main() {
     float gleam = Saturate(dot(mirrored, lamp)), broad = gleam * gleam * gleam;
     color += _Gloss * (0.16 * broad * broad + 0.6 * smoothstep(0.955, 0.985, gleam));
 #endif
-    float shadow = max(max(Shadow(shadowPlaces[0], shadowShapes[0], shadowTurns[0]),
-                           Shadow(shadowPlaces[1], shadowShapes[1], shadowTurns[1])),
-                       max(Shadow(shadowPlaces[2], shadowShapes[2], shadowTurns[2]),
-                           Shadow(shadowPlaces[3], shadowShapes[3], shadowTurns[3])));
-    color *= mix(vec3(1.0), kShadowTint, shadow * Saturate(vNormal.y * 2.5));
     float far = Saturate(haze.a * 1.1 / gl_FragCoord.w - 0.1);
     result = vec4(mix(color, haze.rgb, far * (2.0 - far)), 1.0) * _Color.a;
 }

@@ -23,7 +23,8 @@ void DrawList::AddMesh(const Mesh& mesh, std::span<const std::shared_ptr<Materia
         // By its far end, a mesh that spans the level comes after all that stands on it.
         const float reach = isSolid ? Dot(glm::abs(view_.forward), bounds.extents) : 0;
         (isSolid ? solid : blended)
-            .push_back({&mesh, first, last, material, shader, toWorld, view_.DepthOf(bounds.center) + reach, seen});
+            .push_back(
+                {&mesh, first, last, material, shader, toWorld, bounds, view_.DepthOf(bounds.center) + reach, seen});
     }
 }
 

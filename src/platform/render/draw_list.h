@@ -23,6 +23,7 @@ public:
         const Material* material;
         const Shader* shader;
         Mat4 toWorld;
+        Bounds bounds;
         float depth;
         bool seen;
     };

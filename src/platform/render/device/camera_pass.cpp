@@ -9,6 +9,7 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shadow.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
 
@@ -21,6 +22,8 @@ using Shape = DrawCalls::Shape;
 
 /// Shaders' clock starts over before a float gets too coarse for it.
 constexpr double kShaderClockPeriod = 3600;
+/// Where the shader has faded shadows out.
+constexpr float kFarthestShadow = 50;
 /// A streak is as long as the way it makes in this time.
 constexpr float kStreakSeconds = 0.06f;
 
@@ -43,6 +46,10 @@ const Mesh& Dome() {
     return dome;
 }
 
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return Bounds{a.center, a.extents + b.extents}.Contains(b.center);
+}
+
 template <class Vertex>
 void DrawOnce(Shape shape, const std::vector<Vertex>& vertices, std::initializer_list<int> attributes) {
     DrawCalls::Stream<Vertex>(vertices, attributes);
@@ -57,18 +64,13 @@ CameraPass::CameraPass(const Camera& camera, const Surface& surface, const Shade
       number(++passCount),
       showsSky(camera.backdrop == Backdrop::Sky && Renderer::skybox && !replacement),
       view(camera, surface.viewport()),
-      list(view, replacement, tag),
-      shadows(view, Gather()) {}
-
-std::vector<const Drawable*> CameraPass::Gather() {
-    std::vector<const Drawable*> casters;
+      list(view, replacement, tag) {
     for (const Drawable* drawable : Drawable::AllLive()) {
         if (!camera.layers.Has(drawable->object().layer())) continue;
         drawable->Submit(list);
-        if (drawable->castsShadows) casters.push_back(drawable);
+        if (drawable->castsShadows && !replacement) casters.push_back(drawable);
     }
     list.Sort();
-    return casters;
 }
 
 void CameraPass::Draw() const {
@@ -76,6 +78,7 @@ void CameraPass::Draw() const {
     surface.ClearDepth();
     for (const DrawList::Item& item : list.solid) DrawItem(item);
     if (showsSky) DrawSky();
+    DrawShadows();
     if (surface.wantsRetouching()) RetouchEdges();
     for (const DrawList::Item& item : list.blended) DrawItem(item);
     DrawParticles();
@@ -99,10 +102,6 @@ void CameraPass::Prepare(Program& program) const {
     program.Set("lightColor", light ? light->color.channels() * light->intensity : Vec4());
     program.Set("haze",
                 showsSky ? Vec4(Vec3(Renderer::skybox->GetColor("_Haze").channels()), 1 / camera.farClip) : Vec4());
-
-    program.Set("shadowPlaces", shadows.places);
-    program.Set("shadowShapes", shadows.shapes);
-    program.Set("shadowTurns", shadows.turns);
 }
 
 void CameraPass::DrawItem(const DrawList::Item& item) const {
@@ -133,6 +132,27 @@ void CameraPass::DrawSky() const {
     program.Set("directionToClip", directionToClip);
     program.Apply(*Renderer::skybox);
     MeshBuffers::Of(Dome()).Draw(0, 0, Frustum(directionToClip));
+}
+
+void CameraPass::DrawShadows() const {
+    std::vector<Shadow::Corner> corners;
+    for (const Drawable* caster : casters) {
+        const Shadow shadow(*caster);
+        if (!view.Sees(shadow.bounds()) || Distance(Flat(shadow.bounds().center), Flat(view.eye)) > kFarthestShadow)
+            continue;
+        for (const DrawList::Item& item : list.solid) {
+            if (!item.seen || !Overlap(item.bounds, shadow.bounds())) continue;
+            const Frustum column(shadow.worldToColumn() * item.toWorld);
+            MeshBuffers::Of(*item.mesh)
+                .VisitTriangles(item.firstSubMesh, item.lastSubMesh, column,
+                                [&](const auto& triangle) { shadow.FallOn(triangle, item.toWorld, corners); });
+        }
+    }
+    if (corners.empty()) return;
+
+    DrawCalls::SetState(Blend::Alpha, Depth::Test, Faces::Both);
+    Prepare(Program::Use("Shaders/Shadow"));
+    DrawOnce(Shape::Triangles, corners, {3, 4, 3});
 }
 
 // Multisampling is too dear for a software rasteriser. Instead every edge is drawn as a line, whose pixels know how far

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/render/draw_list.h"
-#include "platform/render/shadows.h"
 
 namespace velk {
 
@@ -17,13 +16,12 @@ public:
     void Draw() const;
 
 private:
-    /// Fills the list, and gives what casts shadows.
-    std::vector<const Drawable*> Gather();
     Program& Use(const Shader& shader) const;
     void Prepare(Program& program) const;
 
     void DrawItem(const DrawList::Item& item) const;
     void DrawSky() const;
+    void DrawShadows() const;
     void RetouchEdges() const;
     void DrawParticles() const;
     void DrawGuides() const;
@@ -34,7 +32,7 @@ private:
     const bool showsSky;
     const View view;
     DrawList list;
-    const Shadows shadows;
+    std::vector<const Drawable*> casters;
 };
 
 } // namespace velk

@@ -4,7 +4,6 @@
 
 #include "platform/render/device/draw_calls.h"
 #include "platform/render/face_layout.h"
-#include "platform/render/mesh.h"
 
 namespace velk {
 namespace {
@@ -28,7 +27,7 @@ MeshBuffers& MeshBuffers::Of(const Mesh& mesh) {
     return mesh.buffers.GetOrMake<MeshBuffers>(mesh);
 }
 
-MeshBuffers::MeshBuffers(const Mesh& mesh) : mesh(mesh) {
+MeshBuffers::MeshBuffers(const Mesh& mesh) : mesh(mesh), indices(mesh.AllTriangles()) {
     std::vector<PlacedVertex> vertices;
     for (const FacePlace& place : LayOutFaces(mesh)) vertices.push_back({mesh.vertices()[vertices.size()], place});
 
@@ -36,7 +35,7 @@ MeshBuffers::MeshBuffers(const Mesh& mesh) : mesh(mesh) {
     glBindVertexArray(vertexArray);
     glGenBuffers(buffers.size(), buffers.data());
     Fill(GL_ARRAY_BUFFER, buffers[0], vertices);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, buffers[1], mesh.AllTriangles());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, buffers[1], indices);
     DrawCalls::SetLayout({3, 3, 2, 3, 4});
 
     int next = 0;
@@ -61,7 +60,7 @@ MeshBuffers::~MeshBuffers() {
 void MeshBuffers::Draw(int firstSubMesh, int lastSubMesh, const Frustum& frustum) const {
     const Run *first = nullptr, *last = nullptr;
     for (const Run& run : runs) {
-        if (run.subMesh < firstSubMesh || run.subMesh > lastSubMesh || !frustum.Touches(run.bounds)) continue;
+        if (!run.IsAmong(firstSubMesh, lastSubMesh, frustum)) continue;
         if (!first) first = &run;
         last = &run;
     }
@@ -74,6 +73,14 @@ void MeshBuffers::Rehearse() const {
     if (runs.empty()) return;
     glBindVertexArray(vertexArray);
     glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+}
+
+void MeshBuffers::VisitTriangles(int firstSubMesh, int lastSubMesh, const Frustum& frustum,
+                                 const std::function<void(const std::array<Vertex, 3>&)>& visit) const {
+    const auto at = [&](int i) { return mesh.vertices()[indices[i]]; };
+    for (const Run& run : runs)
+        if (run.IsAmong(firstSubMesh, lastSubMesh, frustum))
+            for (int i = run.first; i < run.first + run.count; i += 3) visit({at(i), at(i + 1), at(i + 2)});
 }
 
 const Outline& MeshBuffers::outline() {

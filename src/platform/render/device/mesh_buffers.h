@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/gpu_copy.h"
+#include "platform/render/mesh.h"
 #include "platform/render/outline.h"
 
 namespace velk {
@@ -22,6 +23,9 @@ public:
     void Draw(int firstSubMesh, int lastSubMesh, const Frustum& frustum) const;
     /// Draws a single triangle of a mesh that is out of view, to have the driver get ready for it.
     void Rehearse() const;
+    /// Those of its triangles that may lie in the frustum.
+    void VisitTriangles(int firstSubMesh, int lastSubMesh, const Frustum& frustum,
+                        const std::function<void(const std::array<Vertex, 3>&)>& visit) const;
     const Outline& outline();
 
 private:
@@ -29,9 +33,14 @@ private:
     struct Run {
         int subMesh, first, count;
         Bounds bounds;
+
+        bool IsAmong(int firstSubMesh, int lastSubMesh, const Frustum& frustum) const {
+            return subMesh >= firstSubMesh && subMesh <= lastSubMesh && frustum.Touches(bounds);
+        }
     };
 
     const Mesh& mesh;
+    const std::vector<Mesh::Index> indices;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
     std::vector<Run> runs;

@@ -48,8 +48,7 @@ Program::Program(const Shader& shader) : id(glCreateProgram()) {
         GLint size;
         GLenum type;
         glGetActiveUniform(id, i, sizeof name, nullptr, &size, &type, name);
-        const std::string text = name;
-        uniforms.push_back({text.substr(0, text.find('[')), glGetUniformLocation(id, name), type});
+        uniforms.push_back({name, glGetUniformLocation(id, name), type});
     }
 }
 
@@ -89,10 +88,6 @@ void Program::Set(const Uniform& uniform, Vec4 numbers) {
 
 void Program::Set(std::string_view name, Vec4 numbers) const {
     if (const Uniform* uniform = Find(name)) Set(*uniform, numbers);
-}
-
-void Program::Set(std::string_view name, std::span<const Vec4> list) const {
-    if (const Uniform* uniform = Find(name)) glUniform4fv(uniform->location, list.size(), &list.front().x);
 }
 
 void Program::Set(std::string_view name, const Mat4& matrix) const {

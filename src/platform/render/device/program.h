@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,6 @@ public:
 
     /// Takes as many of the four numbers as the uniform has.
     void Set(std::string_view name, Vec4 numbers) const;
-    void Set(std::string_view name, std::span<const Vec4> list) const;
     void Set(std::string_view name, const Mat4& matrix) const;
     /// Sets every uniform whose name begins with an underscore.
     void Apply(const Material& material) const;

@@ -1,0 +1,68 @@
+#include "platform/render/shadow.h"
+
+#include "platform/render/drawable.h"
+#include "platform/scene/scene_object.h"
+
+namespace velk {
+namespace {
+
+// As far as Shadow.glsl lets a shadow fall and blur.
+constexpr float kLongestFall = 28;
+constexpr float kWidestBlur = 0.65f;
+/// Off the surface, so as not to fight it for depth.
+constexpr float kLift = 0.004f;
+
+using Polygon = std::vector<Shadow::Corner>;
+
+/// Cuts off what lies beyond the limit along that axis of `place`, in the direction of `side`.
+void Cut(Polygon& polygon, int axis, float side, float limit) {
+    const auto excess = [&](const Shadow::Corner& corner) { return side * (corner.place[axis] - limit); };
+    if (std::ranges::all_of(polygon, [&](const auto& corner) { return excess(corner) <= 0; })) return;
+    Polygon kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Shadow::Corner &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+        if (excess(a) <= 0) kept.push_back(a);
+        if ((excess(a) <= 0) == (excess(b) <= 0)) continue;
+        const float t = excess(a) / (excess(a) - excess(b));
+        kept.push_back(
+            {Lerp(a.position, b.position, t), Lerp(a.place, b.place, t), Lerp(a.slope, b.slope, t), a.shape});
+    }
+    polygon = std::move(kept);
+}
+
+} // namespace
+
+Shadow::Shadow(const Drawable& caster) {
+    std::array<Vec3, 3> axes;
+    for (int i = 0; i < 3; ++i) axes[i] = Vec3(caster.object().localToWorld()[i]) * caster.localBounds().extents[i];
+    std::ranges::sort(axes, {}, [](Vec3 axis) { return std::abs(Normalized(axis).y); });
+    const Vec2 half(Length(axes[1]), Length(axes[0]));
+    const float radius = std::min(half.x, half.y) * caster.shadowRoundness;
+    shape = {half - radius, radius};
+
+    const Mat4 toWorld = Compose(caster.bounds().center, LookRotation(Flat(axes[0])), Vec3(1));
+    column = {{0, -kLongestFall / 2, 0}, {half.x + kWidestBlur, kLongestFall / 2, half.y + kWidestBlur}};
+    bounds_ = column.Transformed(toWorld);
+    toPlace = Inverse(toWorld);
+    toColumn = Inverse(Compose(column.center, {}, column.extents)) * toPlace;
+}
+
+void Shadow::FallOn(const std::array<Vertex, 3>& triangle, const Mat4& toWorld, std::vector<Corner>& corners) const {
+    const auto slopeOf = [&](const Vertex& vertex) { return TransformVector(toWorld, vertex.normal).y; };
+    if (std::ranges::none_of(triangle, [&](const Vertex& vertex) { return slopeOf(vertex) > 0.01f; })) return;
+
+    Polygon polygon;
+    for (const Vertex& vertex : triangle) {
+        const Vec3 position = TransformPoint(toWorld, vertex.position);
+        const Vec3 normal = Normalized(TransformVector(toWorld, vertex.normal));
+        polygon.push_back({position + kUp * kLift, TransformPoint(toPlace, position), normal.y, shape});
+    }
+    for (const int axis : {1, 0, 2}) {
+        Cut(polygon, axis, 1, column.max()[axis]);
+        Cut(polygon, axis, -1, column.min()[axis]);
+    }
+    for (std::size_t i = 2; i < polygon.size(); ++i)
+        corners.insert(corners.end(), {polygon[0], polygon[i - 1], polygon[i]});
+}
+
+} // namespace velk
