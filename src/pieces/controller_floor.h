@@ -1,0 +1,31 @@
+#pragma once
+
+#include "pieces/converting_piece.h"
+
+namespace velk {
+
+/// A flat slab, with strips along its edges if its template has all four.
+class ControllerFloor : public SlabPiece {
+public:
+    void Setup() override;
+    void SetupUVs() override;
+    void SetNames() override;
+    std::string Fault() const override { return Parts::Lacking({{"cub", cub}}); }
+    void Describe(Fields& fields) override;
+
+    Ref<SceneObject> cub; ///< The slab.
+    Ref<SceneObject> cubMarginLeft, cubMarginRight, cubMarginForward, cubMarginBack;
+    /// Spans slab and strips together.
+    Ref<SceneObject> theCollider;
+    float marginLateralWidth = 0.1f, marginForwardWidth = 0.1f;
+
+protected:
+    void TakeSizes(Vec3 handleScale) override;
+    std::vector<SceneObject*> StaticParts() const override { return {cub}; }
+    void BeforeRelease() override;
+
+private:
+    void PlaceWithStrips() const;
+};
+
+} // namespace velk

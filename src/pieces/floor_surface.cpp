@@ -1,0 +1,17 @@
+#include "pieces/floor_surface.h"
+
+#include "platform/scene/scene_object.h"
+
+namespace velk::FloorSurface {
+
+bool IsSlippery(const SceneObject& floor) {
+    return floor.tag() == "slippery";
+}
+
+std::string NameSuffix(const SceneObject& floor) {
+    return IsSlippery(floor) ? "Slippery" : "";
+}
+
+void FreezeBumps(SceneObject&) {}
+
+} // namespace velk::FloorSurface

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "platform/render/mesh.h"
+
+namespace velk {
+
+class SceneObject;
+
+/// A normal counts as facing along an axis when it has more than this of it.
+inline constexpr float kFacing = 0.1f;
+
+/// The vertices of the part's own copy of its mesh, for changing their texture coordinates. None if it is missing.
+std::span<Vertex> OwnVertices(SceneObject* part);
+
+/// Sets the coordinates of the vertices from `first` on, as far as the mesh has them.
+void SetUVs(SceneObject* part, std::size_t first, std::initializer_list<Vec2> uvs);
+
+/// The rule of every flat slab: a texture covers 4 units of the top and 2 of a side, from the middle outwards.
+/// A `direction` of -1 runs the top's backwards. The bottom keeps its coordinates, unless it is to be `asTop`.
+enum class SlabBottom { kept, asTop };
+void FitSlab(SceneObject* slab, float width, float length, float direction = 1, SlabBottom bottom = SlabBottom::kept);
+
+} // namespace velk
