@@ -7,6 +7,7 @@
 namespace velk {
 
 VELK_COMPONENT(Button);
+VELK_COMPONENT(ButtonFace);
 VELK_COMPONENT(Toggle);
 
 namespace {
@@ -30,24 +31,12 @@ void Button::Describe(Fields& fields) {
     fields.Add("hover", hover);
     fields.Add("pressed", pressed);
     fields.Add("disabled", disabled);
-    fields.Add("faces", faces);
 }
 
 void Button::OnFrame() {
     const Look now = look(), wanted = WantedLook();
     const float share = 1 - std::exp(-kLookRate * Time::RealDelta());
-    Wear({Lerp(now.tint, wanted.tint, share), Lerp(now.scale, wanted.scale, share)});
-}
-
-void Button::OnDisable() {
-    Wear({});
-    shownLook.reset();
-}
-
-void Button::Wear(Look look) {
-    shownLook = look;
-    for (Graphic* face : faces)
-        if (face) face->CrossFade(look.tint, 0);
+    shownLook = {Lerp(now.tint, wanted.tint, share), Lerp(now.scale, wanted.scale, share)};
 }
 
 bool Button::isUsable() const {
@@ -83,6 +72,10 @@ void Button::Release() {
 void Button::Click() {
     onClick.Invoke(object());
     clicked.Raise();
+}
+
+void ButtonFace::Describe(Fields& fields) {
+    fields.Add("button", button).Required();
 }
 
 void Toggle::Describe(Fields& fields) {

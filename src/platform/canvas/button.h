@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
-#include "platform/canvas/graphic.h"
+#include "platform/canvas/canvas_rect.h"
+#include "platform/core/color.h"
 #include "platform/core/event.h"
 #include "platform/scene/binding.h"
 
@@ -23,7 +23,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnFrame() override;
-    void OnDisable() override;
+    void OnDisable() override { shownLook.reset(); }
 
     /// One that is not interactable looks disabled.
     bool interactable() const { return interactable_; }
@@ -45,7 +45,6 @@ public:
 private:
     bool isLocked() const;
     Look WantedLook() const;
-    void Wear(Look look);
 
     Binding onClick, onPress, onRelease;
     bool interactable_ = true;
@@ -53,11 +52,17 @@ private:
     Look hover{kWhite, 1.04f};
     Look pressed{{0.86f, 0.86f, 0.9f, 1}, 0.95f};
     Look disabled{{0.8f, 0.8f, 0.84f, 0.55f}, 1};
-    /// Graphics elsewhere that take its tint, for a button that is only a tap area.
-    std::vector<Ref<Graphic>> faces;
 
     bool isPointedAt = false, isPressed = false;
     std::optional<Look> shownLook;
+};
+
+/// Gives its object the look of a button that lies elsewhere in the tree, and is only a tap area.
+class ButtonFace : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Ref<Button> button;
 };
 
 /// A button that each click switches on or off.

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_painter.h"
+#include "platform/canvas/graphic.h"
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -36,6 +37,8 @@ void TakeOver(const Component& component, Inherited& state) {
         state.clip = state.clip.Within(clip->rectTransform().WorldArea());
     } else if (const auto* button = dynamic_cast<const Button*>(&component)) {
         TakeOver(*button, state);
+    } else if (const auto* face = dynamic_cast<const ButtonFace*>(&component); face && face->button) {
+        TakeOver(*face->button, state);
     }
 }
 
