@@ -1,6 +1,6 @@
 #include "platform/canvas/pointer_events.h"
 
-#include "platform/canvas/canvas.h"
+#include "platform/canvas/graphic.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
 
