@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/render/device/driver_memory.h"
 #include "platform/render/gpu_copy.h"
 
 namespace velk {
@@ -39,6 +40,7 @@ void Graphics::Adopt() {
         software |= std::string_view(name).find(mark) != std::string_view::npos;
     multisampling = !software;
     opened = true;
+    ReleaseCompilerMemory();
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);

@@ -6,6 +6,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/device/camera_pass.h"
 #include "platform/render/device/draw_calls.h"
+#include "platform/render/device/driver_memory.h"
+#include "platform/render/device/program.h"
 #include "platform/render/device/surface.h"
 #include "platform/render/graphics.h"
 #include "platform/render/painter.h"
@@ -53,6 +55,7 @@ void Renderer::DrawScreen(const Surface& surface) {
     }
     DrawOverlay(surface, nullptr);
     surface.Complete();
+    if (Program::TakeNews()) ReleaseCompilerMemory();
 }
 
 void Renderer::DrawToTarget(const Camera& camera, const Shader* replacement, std::string_view tag) {

@@ -41,6 +41,7 @@ Program::Program(const Shader& shader) : id(glCreateProgram()) {
     glLinkProgram(id);
     Check(id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, shader);
 
+    anyIsNew = true;
     GLint count = 0;
     glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -29,6 +30,9 @@ public:
     /// Sets every uniform whose name begins with an underscore.
     void Apply(const Material& material) const;
 
+    /// Whether any was built since the last call.
+    static bool TakeNews() { return std::exchange(anyIsNew, false); }
+
     /// For the renderer, to set what a view shares only once.
     int preparedFor = 0;
 
@@ -40,6 +44,8 @@ private:
     };
     const Uniform* Find(std::string_view name) const;
     static void Set(const Uniform& uniform, Vec4 numbers);
+
+    static inline bool anyIsNew = false;
 
     unsigned id;
     std::vector<Uniform> uniforms;
