@@ -113,7 +113,6 @@ public:
 
 private:
     void StoreVelocities(Vec3 linear, Vec3 angular);
-    void CancelPendingMoves();
     void OnGameFreeze();
     void OnLevelEndEnter(SceneObject& levelEnd);
 

@@ -33,7 +33,7 @@ public:
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
     void OnStep() override;
-    void OnFrame() override;
+    void OnAfterFrame() override;
 
     Ref<SceneObject> rotationParent; ///< The inner part.
     std::shared_ptr<const Template> particlesHit, particlesPuff;
@@ -47,7 +47,6 @@ private:
 
     bool isFollowing() const { return !freezed && isActive && ball; }
     void TurnTowardLookVelocity(float fraction);
-    void ShowAttitude(float blend);
     Routine DropIn();
 
     static inline Ref<BallWhirl> instance;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "platform/core/math.h"
 #include "platform/scene/component.h"
 
 namespace velk {
@@ -27,6 +30,10 @@ public:
     static inline float ballDrag = 0.2f;
 
     static void SaveValues();
+
+    // A row of controls for one value, to be called in every frame. They return the value as the player left it.
+    static float FloatControls(Vec2 position, std::string label, float value, float step);
+    static bool BoolControls(Vec2 position, const std::string& label, bool value);
 
     void OnFirstFrame() override;
     void OnAppPause(bool paused) override;

@@ -4,6 +4,7 @@
 
 #include "ball/game_record.h"
 #include "platform/scene/component.h"
+#include "util/touch_state.h"
 
 namespace velk {
 
@@ -24,10 +25,12 @@ public:
     void OnStep() override;
 
     bool isRecording = false;
-    std::string filePath; ///< The folder, with a closing slash.
     std::string fileName;
+    std::string filePath; ///< Of that file, in the data folder.
 
 private:
+    void NoteTouch(Zemlorak::Utils::TouchState state, Vec3 position);
+
     GameRecord record;
     // The flick under way.
     bool tempFlickBegan = false;

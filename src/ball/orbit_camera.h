@@ -2,6 +2,7 @@
 
 #include "ball/camera_follow_mode.h"
 #include "platform/core/math.h"
+#include "platform/core/random.h"
 #include "platform/scene/component.h"
 
 namespace velk {
@@ -54,6 +55,8 @@ public:
     void SetDefaultLerpFactors();
     /// Places the rig and the light by the current values.
     void UpdateCamera();
+    /// Renders the camera at the end of the frame.
+    Routine RenderOnce();
 
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
@@ -116,6 +119,8 @@ private:
     Vec3 customTargetDirection = kForward;
     float customAngleHorizontal = 0, customAngleVertical = 0, customDistance = 0, customHeight = 0;
     Vec3 customBallInitPos;
+
+    Random shakeNoise;
 };
 
 } // namespace velk

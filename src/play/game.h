@@ -12,6 +12,7 @@ class BallBehaviour;
 class BallWhirl;
 class GameTimeKeeper;
 class OrbitCamera;
+class Template;
 
 /// The spine of play, on the object "_GAME_". It owns the current level, spawns the ball, pauses the world and runs the
 /// level timer. Without an instance, what acts on the level does nothing.
@@ -101,6 +102,7 @@ private:
     static Routine ReleaseResources();
 
     Routine LoadLevelCO(std::string path, int levelNumber);
+    void PlaceLevel(const Template& asset, int levelNumber);
     void FindStartAndFinish();
     void DoStartLevel();
     void DoUnloadLevel();
