@@ -27,6 +27,7 @@ void Obstacle::OnFirstFrame() {
 }
 
 void Obstacle::OnContactBegin(const Contact&) {
+    if (!rigidbody) return; // It was made within this very step.
     Audio::PlayShotSound(soundHit, Distance(rigidbody->velocity(), prevVelocity) * kVolumePerVelocity, soundSource);
 }
 

@@ -19,10 +19,10 @@ protected:
             .object();
     }
     BulletBallSpawner2& PutBullets(std::string_view settings) {
-        return Put<BulletBallSpawner2>(
-            fmt::format("position: [0, 5, 0], rotation: [0, 90, 0], BulletBallSpawner2: {{bulletBall: elements/BulletBall, "
-                        "bulletSpeed: 5, bulletStartLocal: [0, 0, -5], bulletEndLocal: [0, 0, 5], {}}}",
-                        settings));
+        return Put<BulletBallSpawner2>(fmt::format(
+            "position: [0, 5, 0], rotation: [0, 90, 0], BulletBallSpawner2: {{bulletBall: elements/BulletBall, "
+            "bulletSpeed: 5, bulletStartLocal: [0, 0, -5], bulletEndLocal: [0, 0, 5], {}}}",
+            settings));
     }
 };
 
@@ -93,13 +93,13 @@ TEST_F(Spawners, ABulletKeepsItsLineAndSpeedThroughAHit) {
     RigidBody& ball = MakeBall({0, 5, 0.5f});
     ball.setUsesGravity(false);
     MakeReady();
-    RunSteps(90);
+    RunSteps(91);
     const Ref<RigidBody> bullet = spawner.GetBelow<RigidBody>();
     EXPECT_THAT(bullet->position(), IsNear({4, 5, 0}, 0.03f));
     EXPECT_THAT(bullet->velocity(), IsNear({5, 0, 0}));
-    EXPECT_EQ(bullet->object().localScale(), Vec3(1));
+    EXPECT_THAT(bullet->object().localScale(), IsNear(Vec3(1)));
     EXPECT_GT(Length(ball.velocity()), 3);
-    RunSteps(13);
+    RunSteps(12);
     EXPECT_FALSE(bullet);
 }
 

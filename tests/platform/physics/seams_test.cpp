@@ -34,6 +34,18 @@ void LayTriangles(SceneObject& way) {
     way.Add<MeshCollider>().setMesh(mesh);
 }
 
+void LayHulls(SceneObject& way) {
+    for (int i = 0; i < kPieces / 4; ++i) {
+        SceneObject& slab = SceneObject::Create("Slab", &way);
+        slab.setLayer(way.layer());
+        slab.setLocalPosition({0, -0.25f, 4 * i * kPieceLength});
+        slab.setLocalScale({4, 0.5f, 4 * kPieceLength});
+        MeshCollider& hull = slab.Add<MeshCollider>();
+        hull.setMesh(Resources::Require<Mesh>("Meshes/Cube"));
+        hull.setConvex(true);
+    }
+}
+
 void LayRails(SceneObject& way) {
     for (int i = 0; i < kPieces; ++i)
         for (float x : {-0.45f, 0.45f}) {
@@ -49,6 +61,7 @@ const Way kWays[] = {
     {"boxes", [](SceneObject& way) { LayBoxes(way, 0); }, 0.5f, 0.5f},
     {"uneven boxes", [](SceneObject& way) { LayBoxes(way, 0.0015f); }, 0.5f, 0.5f},
     {"triangles", LayTriangles, 0.5f, 0.5f},
+    {"hulls", LayHulls, 0.5f, 0.5f},
     {"rails", LayRails, 0.6f, 0.4f},
 };
 
@@ -101,6 +114,29 @@ TEST(Seams, UnsmoothedTheyKickTheBall) {
     for (const Way& way : kWays) EXPECT_GT(RollAlong(way, 18.1f).largestKick, 0.5f) << way.name;
 }
 
+TEST(Seams, ACurveOfFacetsTurnsTheBallWithoutBrakingIt) {
+    constexpr float kRadius = 8;
+    auto curve = std::make_shared<Mesh>();
+    curve->AddSheet(1, 48, [](Vec2 at) {
+        const Vec3 normal = AngleAxis(-90 * at.y, kRight) * kUp;
+        return Vertex{Vec3(4 * at.x - 2, kRadius, 0) - normal * kRadius, normal};
+    });
+    MakeFloor();
+    SceneObject::Create("Curve").Add<MeshCollider>().setMesh(curve);
+    for (float speed : {3.f, 8.f, 23.f}) {
+        RigidBody& ball = MakeBall({0.3f, 0.5f, -2});
+        ball.setVelocity(kForward * speed);
+        ball.setAngularVelocity(kRight * speed * 2.f);
+        while (ball.velocity().z > 0.5f && ball.position().y < kRadius) RunSteps(1);
+        const float energy = Dot(ball.velocity(), ball.velocity()) / 2 +
+                             0.05f * Dot(ball.angularVelocity(), ball.angularVelocity()) +
+                             Physics::kGravity * (ball.position().y - 0.5f);
+        EXPECT_NEAR(energy / (0.7f * speed * speed), 1, 0.05f) << speed;
+        EXPECT_NEAR(ball.position().x, 0.3f, 0.01f) << speed;
+        ball.object().DestroyNow();
+    }
+}
+
 float DistancePushedOnIce(float speed) {
     SceneObject& way = MakeWay();
     LayBoxes(way, 0.0015f);
@@ -142,7 +178,8 @@ int DropsThroughASlab(int subSteps) {
         balls.back()->setVelocity(-kUp * 45.f);
     }
     RunSteps(25);
-    const auto lost = std::ranges::count_if(balls, [](auto* ball) { return std::abs(ball->position().y - 0.5f) > 0.01f; });
+    const auto lost =
+        std::ranges::count_if(balls, [](auto* ball) { return std::abs(ball->position().y - 0.5f) > 0.01f; });
     Scene::Clear();
     return static_cast<int>(lost);
 }
