@@ -40,15 +40,17 @@ void GenericDialog::OnEnable() {
 }
 
 void GenericDialog::OnDisable() {
-    if (!IsStartingUp()) OnClose();
+    if (!IsStartingUp() && !isQuitting) OnClose();
 }
 
 void GenericDialog::Show() {
+    SetClosing(false);
     SetAlpha(1);
     UpdateActiveState();
 }
 
 void GenericDialog::Hide() {
+    SetClosing(true);
     SetAlpha(0);
     UpdateActiveState();
 }
@@ -65,6 +67,7 @@ void GenericDialog::UpdateActiveState() {
 }
 
 void GenericDialog::FadeTo(float targetAlpha, float duration) {
+    SetClosing(targetAlpha <= kFaintestAlpha);
     object().setActive(true);
     tweenAlpha = Tween::To(this, alpha, targetAlpha, duration).Eased(Ease::InSine).Delayed(kFadeDelay).Unscaled();
     tweenAlpha.OnUpdate([this] { SetAlpha(alpha); }).OnComplete([this] { UpdateActiveState(); });
@@ -78,6 +81,11 @@ void GenericDialog::FadeIn(bool withSound, float duration) {
 void GenericDialog::FadeOut(bool withSound, float duration) {
     FadeTo(0, duration);
     if (withSound) Audio::PlaySoundWindowClose();
+}
+
+void GenericDialog::SetClosing(bool isClosing) {
+    closing = isClosing;
+    if (canvasGroup) canvasGroup->interactable = !closing;
 }
 
 void GenericDialog::KillTweenAlpha() {

@@ -26,9 +26,10 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnFirstFrame() override;
-    /// These call OnOpen and OnClose, except while the app starts.
+    /// These call OnOpen and OnClose, except while the app starts or quits.
     void OnEnable() override;
     void OnDisable() override;
+    void OnAppQuit() override { isQuitting = true; }
 
     /// At once, and without a sound.
     virtual void Show();
@@ -42,6 +43,8 @@ public:
     void FadeTo(float targetAlpha, float duration);
     void FadeIn(bool withSound, float duration);
     void FadeOut(bool withSound, float duration);
+    /// It was last told to go. Its buttons are locked from then on, so that a hasty second tap does nothing.
+    bool isClosing() const { return closing; }
     void KillTweenAlpha();
     static void StopTween(const Tween& tween) { tween.Kill(); }
 
@@ -61,7 +64,11 @@ protected:
     virtual void OnClose() {}
 
 private:
+    void SetClosing(bool isClosing);
+
     Tween tweenAlpha, tweenScale, tweenColor;
+    bool closing = false;
+    bool isQuitting = false;
 };
 
 } // namespace velk
