@@ -26,7 +26,7 @@ public:
     static std::string crossPromoURL() { return Get().crossPromoURL; }
     static void setCrossPromoURL(std::string value) { Get().crossPromoURL = std::move(value); }
 
-    /// The link that the cross-promotion opens. It comes from outside, so open it only through `Links::Open`.
+    /// The link that the cross-promotion opens. It comes from outside, so open it only through `WebLinks::Open`.
     static std::string crossPromoURL_android() { return Get().crossPromoURL_android; }
     static void setCrossPromoURL_android(std::string value) { Get().crossPromoURL_android = std::move(value); }
 

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/core/date_time.h"
+#include "platform/core/enum_names.h"
 
 namespace velk {
 
 enum class NotificationName { None = 0, DailyReward = 1, Facebook = 2, Twitter = 3, RewardedAd = 4 };
+VELK_ENUM(NotificationName, None, DailyReward, Facebook, Twitter, RewardedAd)
 
 /// The name as keys, stored texts and analytics spell it.
 std::string_view ToString(NotificationName name);

@@ -45,7 +45,7 @@ void AskForRating::DidShowDialogNow() {
 void AskForRating::RateApp() {
     if (!Device::isReachable()) return;
     SetAndSave(askForRatingKeyDidRate);
-    Links::Open(getRateURL());
+    WebLinks::Open(getRateURL());
 }
 
 void AskForRating::SetDontAksMeAgain() {

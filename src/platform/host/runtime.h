@@ -20,7 +20,7 @@ public:
         std::uint64_t seed = 1;
         bool echoLog = false;
         bool clockIsSimulated = false;
-        Links::Opener openLink;
+        WebLinks::Opener openLink;
     };
 
     /// Throws, in words for the player, when the game cannot start.

@@ -12,7 +12,7 @@
 namespace velk {
 namespace {
 
-Links::Opener systemOpener;
+WebLinks::Opener systemOpener;
 std::string privacyPage;
 
 std::string FileLink(const std::string& path) {
@@ -33,12 +33,12 @@ bool HandToSystem(const std::string& link) {
 
 } // namespace
 
-void Links::SetUp(Opener opener, std::string installedPrivacyPage) {
+void WebLinks::SetUp(Opener opener, std::string installedPrivacyPage) {
     systemOpener = std::move(opener);
     privacyPage = std::move(installedPrivacyPage);
 }
 
-bool Links::Open(const std::string& link) {
+bool WebLinks::Open(const std::string& link) {
     if (IsWebLink(link)) return HandToSystem(link);
     if (link.empty()) {
         Log::Info("The link is not set, so nothing opens");
@@ -48,7 +48,7 @@ bool Links::Open(const std::string& link) {
     return false;
 }
 
-bool Links::OpenPrivacyPage() {
+bool WebLinks::OpenPrivacyPage() {
     const std::string& link = Settings::Current().privacyLink;
     return link.empty() && !privacyPage.empty() ? HandToSystem(FileLink(privacyPage)) : Open(link);
 }

@@ -6,7 +6,7 @@
 namespace velk {
 
 /// Opens pages in the player's browser. No link ever passes through a shell.
-class Links {
+class WebLinks {
 public:
     /// Hands a link to the system, and says whether that worked.
     using Opener = std::function<bool(const std::string& link)>;

@@ -49,7 +49,7 @@ Ref<OnlineServices> services;
 void Online::Start(Options options) {
     if (!services) services = SceneObject::Create("Online").Add<OnlineServices>();
     services->clockIsSimulated = options.clockIsSimulated;
-    Links::SetUp(std::move(options.openLink), options.resourcesFolder + "/privacy.html");
+    WebLinks::SetUp(std::move(options.openLink), options.resourcesFolder + "/privacy.html");
     RemoteValues::Refresh();
 }
 

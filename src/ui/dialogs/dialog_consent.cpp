@@ -47,7 +47,7 @@ void DialogConsent::OnAgeToggle() {
 }
 
 void DialogConsent::OnPrivacyLink() {
-    Links::OpenPrivacyPage();
+    WebLinks::OpenPrivacyPage();
 }
 
 void DialogConsent::SetInteractable(bool state) {

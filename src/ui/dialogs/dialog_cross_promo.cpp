@@ -35,7 +35,7 @@ bool DialogCrossPromo::WillShow() {
 void DialogCrossPromo::TakeAction() {
     UserPrefs::setBool(ppKeyActionTaken, true);
     Economy::Save();
-    Links::Open(RemoteVariables::crossPromoURL_android());
+    WebLinks::Open(RemoteVariables::crossPromoURL_android());
 }
 
 void DialogCrossPromo::Describe(Fields& fields) {

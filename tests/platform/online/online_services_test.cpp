@@ -16,17 +16,17 @@ using OnlineServices = OnlineTest;
 TEST_F(OnlineServices, OnlyWebLinksAreOpened) {
     for (const char* link : {"", "file:///etc/passwd", "javascript:alert(1)", "--help", " https://example.org",
                              "https://example.org/ --flag", "https://example.org\n", "https://"}) {
-        EXPECT_FALSE(Links::Open(link)) << link;
+        EXPECT_FALSE(WebLinks::Open(link)) << link;
     }
     EXPECT_TRUE(log.Has("The link is not set"));
-    EXPECT_TRUE(Links::Open("http://example.org/?a=1&b=$(x)"));
+    EXPECT_TRUE(WebLinks::Open("http://example.org/?a=1&b=$(x)"));
     EXPECT_THAT(openedLinks, ElementsAre("http://example.org/?a=1&b=$(x)"));
 }
 
 TEST_F(OnlineServices, ThePrivacyLinkOpensTheInstalledPageUnlessItIsSet) {
-    Links::OpenPrivacyPage();
+    WebLinks::OpenPrivacyPage();
     Settings::Current().privacyLink = "https://example.org/privacy";
-    Links::OpenPrivacyPage();
+    WebLinks::OpenPrivacyPage();
     EXPECT_THAT(openedLinks, ElementsAre("file:///opt/my%20games/privacy.html", "https://example.org/privacy"));
     EXPECT_TRUE(Resources::ReadFile("privacy.html"));
 }
