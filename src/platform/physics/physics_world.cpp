@@ -172,7 +172,7 @@ void PhysicsWorld::Meet(Solid& solid, Solid& other) {
         meeting.patch.List(touches);
     }
     meeting.goesOn |= !touches.empty();
-    for (const Touch& touch : touches) {
+    for (const ContactPoint& touch : touches) {
         const float approach = Dot(other.VelocityAt(touch.point) - solid.VelocityAt(touch.point), touch.normal);
         candidates.push_back({touch, approach, static_cast<int>(neighbours.size())});
     }
@@ -184,7 +184,7 @@ void PhysicsWorld::Bear(Solid& solid, int neighbour) {
     const auto [other, meeting] = neighbours[neighbour];
     touches.clear();
     for (const Seams::Candidate& candidate : candidates)
-        if (candidate.other == neighbour && candidate.touch.distance <= Touch::kContact)
+        if (candidate.other == neighbour && candidate.touch.distance <= ContactPoint::kContact)
             touches.push_back(candidate.touch);
     if (touches.empty()) return meeting->patch.Clear();
 

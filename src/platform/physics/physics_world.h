@@ -64,7 +64,7 @@ private:
     std::vector<Solid*> nearby;
     std::vector<Neighbour> neighbours;
     std::vector<Seams::Candidate> candidates;
-    std::vector<Touch> touches;
+    std::vector<ContactPoint> touches;
 };
 
 } // namespace velk

@@ -8,7 +8,7 @@ namespace {
 // Pieces meet to within 0.002, and a lip of that height must not be felt.
 constexpr float kLip = 0.0025f;
 
-bool Covers(const Touch& surface, const Touch& touch) {
+bool Covers(const ContactPoint& surface, const ContactPoint& touch) {
     return Dot(touch.point - surface.point, surface.normal) <= kLip;
 }
 

@@ -13,7 +13,7 @@ class Seams {
 public:
     /// One of the touches of a solid.
     struct Candidate {
-        Touch touch;
+        ContactPoint touch;
         float approach; ///< How fast the two close in along the normal.
         int other;      ///< The same for all touches with one other solid.
     };

@@ -15,17 +15,18 @@ namespace {
 /// Takes the points that an algorithm finds as they come, in place of a manifold that would keep only four.
 class TouchCollector : public btManifoldResult {
 public:
-    TouchCollector(const btCollisionObjectWrapper& own, const btCollisionObjectWrapper& other, std::vector<Touch>& into)
+    TouchCollector(const btCollisionObjectWrapper& own, const btCollisionObjectWrapper& other,
+                   std::vector<ContactPoint>& into)
         : btManifoldResult(&own, &other), touches(into) {
-        m_closestPointDistanceThreshold = Touch::kNear;
+        m_closestPointDistanceThreshold = ContactPoint::kNear;
     }
 
     void addContactPoint(const btVector3& normal, const btVector3& point, btScalar distance) override {
-        if (distance <= Touch::kNear) touches.push_back({FromBullet(point), FromBullet(normal), distance});
+        if (distance <= ContactPoint::kNear) touches.push_back({FromBullet(point), FromBullet(normal), distance});
     }
 
 private:
-    std::vector<Touch>& touches;
+    std::vector<ContactPoint>& touches;
 };
 
 /// Bullet's tests for each two kinds of shape.
@@ -37,7 +38,7 @@ public:
     }
 
     void Test(const btCollisionShape& own, const Pose& pose, const btCollisionShape& other, const Pose& otherPose,
-              std::vector<Touch>& touches) {
+              std::vector<ContactPoint>& touches) {
         const btTransform ownTransform = ToBullet(pose), otherTransform = ToBullet(otherPose);
         const btCollisionObjectWrapper first(nullptr, &own, &standIns[0], ownTransform, -1, -1);
         const btCollisionObjectWrapper second(nullptr, &other, &standIns[1], otherTransform, -1, -1);
@@ -89,7 +90,8 @@ std::unique_ptr<btTriangleMesh> MakeTriangles(const Form& form) {
     const auto corner = [&](std::size_t i) {
         return ToBullet(form.mesh->vertices()[indices[i]].position * form.extents);
     };
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
     return triangles;
 }
 
@@ -101,13 +103,13 @@ Shape::~Shape() = default;
 std::unique_ptr<btCollisionShape> Shape::Build() {
     if (form_.isMesh() && (!form_.mesh || form_.mesh->AllTriangles().empty())) return nullptr;
     switch (form_.kind) {
-    case Form::Kind::Sphere: return std::make_unique<btSphereShape>(form_.radius);
-    case Form::Kind::Capsule: return MakeCapsule(form_);
-    case Form::Kind::Hull: return MakeHull(form_);
-    case Form::Kind::Skin:
-        triangles = MakeTriangles(form_);
-        return std::make_unique<btBvhTriangleMeshShape>(triangles.get(), false);
-    case Form::Kind::Box: break;
+        case Form::Kind::Sphere: return std::make_unique<btSphereShape>(form_.radius);
+        case Form::Kind::Capsule: return MakeCapsule(form_);
+        case Form::Kind::Hull: return MakeHull(form_);
+        case Form::Kind::Skin:
+            triangles = MakeTriangles(form_);
+            return std::make_unique<btBvhTriangleMeshShape>(triangles.get(), false);
+        case Form::Kind::Box: break;
     }
     // A margin would round the edges, and leave a groove wherever two boxes meet.
     auto box = std::make_unique<btBoxShape>(ToBullet(form_.extents));
@@ -127,7 +129,7 @@ Vec3 Shape::Inertia() const {
 }
 
 void Shape::FindTouches(const Pose& pose, const Shape& other, const Pose& otherPose,
-                        std::vector<Touch>& touches) const {
+                        std::vector<ContactPoint>& touches) const {
     if (!shape || !other.shape) return;
     const std::size_t known = touches.size();
     // Working about the leading shape keeps the precision that large coordinates would take.
@@ -135,18 +137,18 @@ void Shape::FindTouches(const Pose& pose, const Shape& other, const Pose& otherP
     if (form_.kind <= other.form_.kind) {
         Detector::Shared().Test(*shape, {{}, pose.rotation}, *other.shape,
                                 {otherPose.position - origin, otherPose.rotation}, touches);
-        for (Touch& touch : std::span(touches).subspan(known)) touch.point += origin;
+        for (ContactPoint& touch : std::span(touches).subspan(known)) touch.point += origin;
     } else {
         other.FindTouches(otherPose, *this, pose, touches);
-        for (Touch& touch : std::span(touches).subspan(known))
+        for (ContactPoint& touch : std::span(touches).subspan(known))
             touch = {touch.point + touch.normal * touch.distance, -touch.normal, touch.distance};
     }
 }
 
 bool Shape::Overlaps(const Pose& pose, const Shape& other, const Pose& otherPose) const {
-    std::vector<Touch> touches;
+    std::vector<ContactPoint> touches;
     FindTouches(pose, other, otherPose, touches);
-    return std::ranges::any_of(touches, [](const Touch& touch) { return touch.distance <= 0; });
+    return std::ranges::any_of(touches, [](const ContactPoint& touch) { return touch.distance <= 0; });
 }
 
 std::optional<RayHit> Shape::Cast(const Pose& pose, const Ray& ray, float maxDistance) const {

@@ -13,7 +13,7 @@ class btTriangleMesh;
 namespace velk {
 
 /// Where a shape touches another, or nearly does.
-struct Touch {
+struct ContactPoint {
     /// Shapes that are further apart than this do not notice each other.
     static constexpr float kNear = 0.02f;
     /// Up to this gap they are in contact.
@@ -37,7 +37,8 @@ public:
     Vec3 Inertia() const;
 
     /// Appends to `touches`.
-    void FindTouches(const Pose& pose, const Shape& other, const Pose& otherPose, std::vector<Touch>& touches) const;
+    void FindTouches(const Pose& pose, const Shape& other, const Pose& otherPose,
+                     std::vector<ContactPoint>& touches) const;
     bool Overlaps(const Pose& pose, const Shape& other, const Pose& otherPose) const;
     /// The hit names no collider.
     std::optional<RayHit> Cast(const Pose& pose, const Ray& ray, float maxDistance) const;

@@ -45,7 +45,7 @@ void Solid::Fit() {
 void Solid::Follow() {
     pose = body ? body->pose() * offset : offset;
     bounds = shape->form().BoundsAt(pose);
-    bounds.extents += Touch::kNear / 2;
+    bounds.extents += ContactPoint::kNear / 2;
     if (tree) tree->Move(leaf, bounds);
 }
 

@@ -29,12 +29,13 @@ btContactSolverInfo Tuning(float seconds) {
 
 } // namespace
 
-Patch::Patch() : manifold(std::make_unique<btPersistentManifold>(nullptr, nullptr, 0, Touch::kNear, BT_LARGE_FLOAT)) {}
+Patch::Patch()
+    : manifold(std::make_unique<btPersistentManifold>(nullptr, nullptr, 0, ContactPoint::kNear, BT_LARGE_FLOAT)) {}
 Patch::~Patch() = default;
 
-void Patch::Update(std::span<const Touch> touches, const Pose& own, const Pose& other) {
+void Patch::Update(std::span<const ContactPoint> touches, const Pose& own, const Pose& other) {
     if (manifold->getNumContacts() > 0) manifold->refreshContactPoints(ToBullet(own), ToBullet(other));
-    for (const Touch& touch : touches) {
+    for (const ContactPoint& touch : touches) {
         const Vec3 onOwn = touch.point + touch.normal * touch.distance;
         btManifoldPoint point(ToBullet(own.PointToLocal(onOwn)), ToBullet(other.PointToLocal(touch.point)),
                               ToBullet(touch.normal), touch.distance);
@@ -51,10 +52,11 @@ void Patch::Clear() {
     manifold->clearManifold();
 }
 
-void Patch::List(std::vector<Touch>& touches) const {
+void Patch::List(std::vector<ContactPoint>& touches) const {
     for (int i = 0; i < manifold->getNumContacts(); ++i) {
         const btManifoldPoint& point = manifold->getContactPoint(i);
-        touches.push_back({FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB), point.m_distance1});
+        touches.push_back(
+            {FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB), point.m_distance1});
     }
 }
 
@@ -64,7 +66,8 @@ public:
     Hinge(btRigidBody& body, const HingeJoint& joint, const Pose& center)
         : btHingeConstraint(body, ToBullet(center.PointToLocal(joint.mount->point)),
                             ToBullet(Inverse(center.rotation) * joint.mount->direction)),
-          joint(joint), angle(joint.mount->AngleOf(center.rotation)) {
+          joint(joint),
+          angle(joint.mount->AngleOf(center.rotation)) {
         setUseFrameOffset(false);
     }
 

@@ -22,10 +22,10 @@ public:
     ~Patch();
 
     /// Adds the touches, and forgets the points that have drifted apart.
-    void Update(std::span<const Touch> touches, const Pose& own, const Pose& other);
+    void Update(std::span<const ContactPoint> touches, const Pose& own, const Pose& other);
     void Clear();
     /// Appends them to `touches`.
-    void List(std::vector<Touch>& touches) const;
+    void List(std::vector<ContactPoint>& touches) const;
 
 private:
     friend class Solver;
