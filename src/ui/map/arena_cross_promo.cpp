@@ -1,5 +1,6 @@
 #include "ui/map/arena_cross_promo.h"
 
+#include "app/remote_variables.h"
 #include "platform/scene/fields.h"
 #include "services/custom_analytics_controller.h"
 #include "ui/dialogs/dialog_cross_promo.h"
@@ -39,7 +40,8 @@ void ArenaCrossPromo::UpdateVisibility() {
 }
 
 void ArenaCrossPromo::UpdateAspect() {
-    DialogCrossPromo::LabelGoButton(*buttonGoRT, *buttonGoLabel);
+    buttonGoLabel->setText(RemoteVariables::crossPromoButtonLabel());
+    buttonGoRT->setWidth(buttonGoLabel->preferredWidth() + DialogCrossPromo::kButtonPadding);
 }
 
 void ArenaCrossPromo::OnButtonGo() {
