@@ -97,11 +97,12 @@ protected:
     UserInterface& interface = SceneObject::Create("UI").Add<UserInterface>();
     SceneObject& root = MakeFromYaml(R"(
 name: Flow
+CanvasRect:
 AnimationResourceFlow: {animationImages: [A, B, C]}
 children:
-  - {name: A, active: false, Image: }
-  - {name: B, active: false, Image: }
-  - {name: C, active: false, Image: }
+  - {name: A, active: false, CanvasRect: , Image: }
+  - {name: B, active: false, CanvasRect: , Image: }
+  - {name: C, active: false, CanvasRect: , Image: }
   - {name: From, CanvasRect: {at: [100, 0]}}
   - {name: To, CanvasRect: {at: [100, 200]}}
 )");

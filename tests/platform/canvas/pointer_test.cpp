@@ -178,7 +178,7 @@ TEST_F(Pointer, ADragFromAButtonScrollsInsteadOfClickingButASlightSlipClicks) {
 TEST_F(Pointer, AThrowCoastsUntilAFingerStopsItWithoutClicking) {
     DragFromMiddle(-400, 8);
     Up(-400, 0);
-    RunSeconds(0.2);
+    RunSeconds(0.1);
     ASSERT_NEAR(Scrolled(), 700, 140) << "the second button should be under the finger";
 
     Tap(0, 0);
