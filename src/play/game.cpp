@@ -53,7 +53,7 @@ void Game::OnFirstFrame() {
     BallBehaviour::BallWillDieEvent.Add(this, &Game::OnBallWillDie);
     BallBehaviour::BallFirstMoveEvent.Add(this, &Game::OnGameStart);
     LevelEnd::LevelEndEnterEvent.Add(this, &Game::OnGameFinish);
-    if (!Economy::hasInstance()) CallLater("StartGameForDebug", kDebugStartDelay);
+    if (!Economy::hasInstance() && !levelLoading) CallLater("StartGameForDebug", kDebugStartDelay);
 }
 
 void Game::SetGameState(GameState state) {
@@ -70,6 +70,8 @@ std::string Game::LevelPath(int levelNumber) {
 void Game::LoadLevel(std::string path, int levelNumber) {
     Game* game = GetInstance();
     if (!game) return;
+    // Whoever loads a level is in charge from now on, and a level must not start twice.
+    game->CancelCalls("StartGameForDebug");
     game->levelLoading = true;
     SetGameState(GameState::LevelLoading);
     game->Run(game->LoadLevelCO(std::move(path), levelNumber));
@@ -132,8 +134,6 @@ void Game::DoStartLevel() {
 }
 
 void Game::StartGameForDebug() {
-    // Whoever has loaded a level meanwhile is in charge, and a level must not start twice.
-    if (gameState != GameState::NoGame) return;
     Log::Info("Starting game for debug ... ");
     DoStartLevel();
     Respawn(false, 0);

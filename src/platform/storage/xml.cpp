@@ -39,7 +39,7 @@ std::string XmlElement::ToDocument() const {
     pugi::xml_document document;
     WriteElement(*this, document);
     std::ostringstream text;
-    document.save(text, "  ");
+    document.save(text, "", pugi::format_raw);
     return text.str();
 }
 

@@ -16,7 +16,7 @@ struct XmlElement {
 
     /// The root element of a document, or nothing when it is not well formed or nests unreasonably deep.
     static std::optional<XmlElement> Parse(std::string_view document);
-    /// A whole document with this element as its root.
+    /// A whole document with this element as its root, on one line.
     std::string ToDocument() const;
 
     /// The reference lasts until the next child is added to this element.
