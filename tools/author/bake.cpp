@@ -1,8 +1,10 @@
 #include "author/bake.h"
 
+#include "author/course.h"
 #include "platform/render/material.h"
 #include "platform/render/palette.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/template.h"
 #include "platform/scene/template_sources.h"
 
 namespace velk {
@@ -16,6 +18,13 @@ static void BakeDocuments(const std::string& folder, const std::string& prefix) 
     }
 }
 
+static void BakeLevels(const std::string& folder) {
+    for (const auto& [file, source] : ReadYamlFolder(folder)) {
+        const std::string name = LevelNameOf(file);
+        Resources::WriteDocument(LevelResourceOf(name), BuildCourse(source, name).level->tree());
+    }
+}
+
 void BakeContent(const std::string& content) {
     BakeDocuments<Swatches>(content + "/palettes", "Palettes/");
     BakeDocuments<Material>(content + "/materials", "Materials/");
@@ -24,6 +33,9 @@ void BakeContent(const std::string& content) {
     templates.AddFolder(content + "/templates");
     templates.AddFolder(content + "/screens");
     templates.Bake();
+
+    BakeLevels(content + "/levels");
+    BakeLevels(content + "/examples");
 }
 
 } // namespace velk
