@@ -1,6 +1,7 @@
 #include "ui/dialogs/notices.h"
 
 #include "ui/dialogs/dialog_support.h"
+#include "ui/map/scroll_levels.h"
 
 namespace velk {
 
@@ -72,6 +73,7 @@ void DialogWildcardAwarded::OnOpen() {
 void DialogDataUpdated::OnOpen() {
     WriteGift(Economy::totalBonusPoints(), "bonus point");
     Ui().SyncDisplaysOnce();
+    Ui().scrollLevels->UpdateAspect();
     FireDialogEnabledEvent();
 }
 
