@@ -107,6 +107,10 @@ TEST_F(Map, PaintsEachSlotAndTheTotalFromTheRecords) {
     EXPECT_EQ(Look(2), "Map/Level Map/Points0");
     EXPECT_EQ(Look(3), "Map/Level centred");
     EXPECT_EQ(Block(1).centerUnlockedLabel->text(), "8");
+
+    const SceneObject& scenery = *map.object().FindBelow("arena_1_Scenery");
+    EXPECT_NE(scenery.FindChild("Trail4")->GetBelow<Image>()->color(), kWhite);
+    EXPECT_EQ(scenery.FindChild("Trail5")->GetBelow<Image>()->color(), kWhite);
 }
 
 TEST_F(Map, HighlightsTheLevelAfterTheHighestFinishedOrElseTheFirstGap) {

@@ -21,6 +21,8 @@ void ArenaLevel::Describe(Fields& fields) {
     fields.Add("centerUnlockedLabel", centerUnlockedLabel).Required();
     fields.Add("buttonArena", buttonArena).Required();
     fields.Add("scenery", scenery);
+    fields.Add("trails", trails).Required();
+    fields.Add("walkedColor", walkedColor);
     fields.Add("island", island);
     fields.Add("islandSprites", islandSprites);
 }
@@ -51,6 +53,7 @@ void ArenaLevel::UpdateVisibility() {
 void ArenaLevel::UpdateAspect() {
     if (!Economy::hasInstance()) return;
     Arena::UpdateAspect();
+    PaintTrails();
 
     currentPoints = 0;
     for (const ButtonLevel* button : levelsButton)
@@ -62,6 +65,15 @@ void ArenaLevel::UpdateAspect() {
     for (Component* part : Parts{buttonArena, centerLockedLock, centerLockedPoint, centerLockedLabel})
         part->object().setActive(false);
     for (Component* part : Parts{centerUnlockedPoint, centerUnlockedLabel}) part->object().setActive(true);
+}
+
+void ArenaLevel::PaintTrails() {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const LevelData* before = Economy::GetLevelData(LevelOf(slot) - 1);
+        const bool isWalked = !before || before->record > 0;
+        trails[slot]->setActive(levelsBg[slot] != nullptr);
+        for (Image* dot : trails[slot]->GetAllBelow<Image>()) dot->setColor(isWalked ? walkedColor : kWhite);
+    }
 }
 
 } // namespace velk

@@ -22,7 +22,12 @@ public:
     int currentPoints = 0; ///< As last painted.
 
 private:
+    void PaintTrails();
+
     Ref<CanvasRect> scenery; ///< What lies behind all else.
+    /// The dots that lead to each slot. They take `walkedColor` once the level before it is finished.
+    std::array<Ref<SceneObject>, kSlots> trails;
+    Color walkedColor;
     Ref<Image> island;
     std::vector<Sprite> islandSprites; ///< One for each arena, in turn.
 };
