@@ -35,7 +35,7 @@ std::string StoredOrRandom(const Json& stored) {
 
 Identity LoadIdentity() {
     const std::string file = DataFolder::PathOf("device.json");
-    const Json stored = Json::Parse(Files::Read(file).value_or("")).value_or(Json());
+    const Json stored = Json::ParseOrNull(Files::Read(file).value_or(""));
     const Identity identity{DataFolder::path(), StoredOrRandom(stored["deviceId"]),
                             StoredOrRandom(stored["advertisingId"]),
                             stored["trackingEnabled"].AsBool().value_or(false)};

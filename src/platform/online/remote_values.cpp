@@ -22,7 +22,7 @@ int RemoteValues::GetInt(std::string_view key, int fallback) {
 
 void RemoteValues::Refresh() {
     const std::string file = DataFolder::PathOf("remote_values.json");
-    values = Json::Parse(Files::Read(file).value_or("{}")).value_or(Json());
+    values = Json::ParseOrNull(Files::Read(file).value_or("{}"));
     if (!values.AsObject()) Log::Warning("\"{}\" is not a JSON object, so the defaults stand", file);
     updated.Raise();
 }

@@ -82,6 +82,11 @@ std::optional<Json> Json::Parse(std::string_view text) {
     }
 }
 
+Json Json::ParseOrNull(std::string_view text) {
+    if (std::optional<Json> parsed = Parse(text)) return std::move(*parsed);
+    return {};
+}
+
 std::string Json::ToString() const {
     return JsonWriter::Write(*this, -1);
 }

@@ -32,6 +32,8 @@ public:
 
     /// Nothing when the text is not JSON or nests unreasonably deep.
     static std::optional<Json> Parse(std::string_view text);
+    /// The same for a caller to whom a damaged text is as good as "null".
+    static Json ParseOrNull(std::string_view text);
     /// On one line, without blanks.
     std::string ToString() const;
     /// One member a line.

@@ -14,7 +14,7 @@ constexpr int kHttpOk = 200;
 } // namespace
 
 std::optional<BackendCall::BackendResponse> BackendCall::BackendResponse::Parse(std::string_view body) {
-    const Json json = Json::Parse(body).value_or(Json());
+    const Json json = Json::ParseOrNull(body);
     const std::optional<int> status = json["Status"].AsInt();
     const Json& record = json["ConsentData"];
     const auto consentData = GDPR::ConsentData::FromJson(record);

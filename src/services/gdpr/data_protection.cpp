@@ -46,7 +46,7 @@ bool DataProtection::haveConsent() {
 
 std::optional<ConsentData> DataProtection::GetStoredConsentData() {
     const std::string stored = PreferenceStore::Shared().GetString(Config::playerPrefsKey).value_or("");
-    const std::optional<ConsentData> data = ConsentData::FromJson(Json::Parse(stored).value_or(Json()));
+    const std::optional<ConsentData> data = ConsentData::FromJson(Json::ParseOrNull(stored));
     if (!data && !stored.empty()) Log::Error("Stored consent cannot be parsed !");
     Trace("GetStoredConsentData", data ? data->ToString() : "ConsentData not found");
     return data;
