@@ -1,4 +1,4 @@
-// A dotted band and two caps, so that a turn about any axis shows. For a sphere that is 1 across.
+// A band between two lines, and a dot at either pole, so that a spin shows. For a sphere about its origin.
 #define GLOSSY
 #include "surface.glsl"
 
@@ -6,9 +6,10 @@
 uniform vec4 _Line;
 
 vec3 Paint() {
-    vec3 at = abs(normalize(vLocal));
-    float intoBand = max(0.25 - at.y, at.y - 0.93);
-    vec3 color = mix(_Color.rgb, _Accent.rgb, Above(intoBand));
-    return mix(color, _Line.rgb, Above(max(at.x, at.z) - 0.992));
+    float latitude = abs(normalize(vLocal).y);
+    vec3 color = mix(_Color.rgb, _Line.rgb, Above(0.285 - latitude));
+    color = mix(color, _Accent.rgb, Above(max(0.24 - latitude, latitude - 0.955)));
+    // Little light gets under a ball.
+    return color * mix(vec3(0.72, 0.62, 0.7), vec3(1.04), smoothstep(-0.75, 0.55, vNormal.y));
 }
 #endif

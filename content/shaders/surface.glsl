@@ -77,9 +77,9 @@ void main() {
     vec3 mirrored = reflect(sight, normal);
     float grazing = 1.0 + dot(sight, normal);
     color = mix(color, vec3(0.93, 0.96, 1.0), _Gloss * 0.5 * grazing * grazing * grazing);
-    vec3 lamp = normalize(towardLight + vec3(0.0, 1.5, 0.0) + 0.7 * vec3(towardLight.z, 0.0, -towardLight.x));
+    vec3 lamp = normalize(towardLight + vec3(0.0, 3.2, 0.0) - 1.6 * vec3(towardLight.z, 0.0, -towardLight.x));
     float gleam = Saturate(dot(mirrored, lamp)), broad = gleam * gleam * gleam;
-    color += _Gloss * (0.16 * broad * broad + 0.6 * smoothstep(0.955, 0.985, gleam));
+    color = mix(color, vec3(1.0, 0.98, 0.92), _Gloss * (0.25 * broad * broad + 0.7 * smoothstep(0.94, 0.975, gleam)));
 #endif
     float far = Saturate(haze.a * 1.1 / gl_FragCoord.w - 0.1);
     result = vec4(mix(color, haze.rgb, far * (2.0 - far)), 1.0) * _Color.a;

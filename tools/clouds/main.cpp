@@ -21,6 +21,8 @@ constexpr float kFarthest = 8000;
 constexpr float kHazeDistance = 5200;
 constexpr float kSoftness = 14; ///< How deep the eye sees into a cloud.
 
+constexpr float kHorizon = Radians(-7.5f);
+
 /// Numbers over a square that repeats.
 class Field {
 public:
@@ -104,6 +106,15 @@ Field LightClouds(const Field& heights) {
     return light;
 }
 
+/// Thin, high veils between the horizon and the panorama's top, drawn from the same field.
+float Veil(const Field& heights, Vec2 direction, float elevation) {
+    const float height = InverseLerp(kHorizon, kHighest, elevation);
+    const Vec2 point = direction * (620 / (height + 0.16f));
+    const float density = heights.Between(point * 0.6f) + 0.45f * heights.Between(point * Vec2(3.1f, 1.7f));
+    const float cover = InverseLerp(190, 380, density);
+    return 0.75f * cover * cover * (3 - 2 * cover) * std::sin(kPi * height);
+}
+
 /// Walks away from the eye, laying each slice of cloud behind what the column already shows.
 void PaintColumn(const Field& heights, const Field& light, int column, Bitmap& panorama) {
     const float bearing = 2 * kPi * (column + 0.5f) / kWidth;
@@ -125,7 +136,10 @@ void PaintColumn(const Field& heights, const Field& light, int column, Bitmap& p
         }
         while (firstOpen < kHeight && clear[firstOpen] < 0.002f) ++firstOpen;
     }
-    for (int row = 0; row < kHeight; ++row) panorama.setPixel(column, row, kWhite.WithAlpha(0.5f + shade[row] / 2));
+    for (int row = 0; row < kHeight; ++row) {
+        const float behind = Veil(heights, direction, Lerp(kLowest, kHighest, (row + 0.5f) / kHeight));
+        panorama.setPixel(column, row, kWhite.WithAlpha(0.5f + (shade[row] + clear[row] * behind) / 2));
+    }
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 constexpr float kLongestFall = 28;
 constexpr float kWidestBlur = 0.65f;
 /// Off the surface, so as not to fight it for depth.
-constexpr float kLift = 0.004f;
+constexpr float kLift = 0.0008f;
 
 using Polygon = std::vector<Shadow::Corner>;
 
