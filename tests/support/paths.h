@@ -1,27 +1,11 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "drive/source_tree.h"
+#include "drive/temporary_folder.h"
 
 namespace velk {
 
-/// A file or folder of the source tree, such as "tests/courses/turn.yaml".
-std::string SourcePath(std::string_view relative);
 /// One of the built programs.
 std::string ProgramPath(std::string_view name);
 
-/// A fresh folder that is removed with all that it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::string& path() const { return path_; }
-    std::string operator/(std::string_view file) const { return path_ + "/" + std::string(file); }
-
-private:
-    std::string path_;
-};
-
-} // namespace velk
+}  // namespace velk

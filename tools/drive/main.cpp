@@ -1,1 +1,48 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <numeric>
+
+#include "app/globals.h"
+#include "drive/proof.h"
+#include "drive/script.h"
+
+int main(int argc, char** argv) {
+    using namespace velk;
+    Driver::Options options;
+    std::string size = "1280x720";
+    std::vector<int> levels;
+    bool trace = false;
+
+    CLI::App app("Plays Velkorinth without a window, from a script on standard input; see docs/driver.md.");
+    app.add_option("--data-dir", options.dataFolder, "Where progress is kept; by default a fresh folder");
+    app.add_option("--settings", options.settingsFile, "Settings of the online services");
+    app.add_option("--size", size, "The screen's size")->check([](const std::string& text) {
+        return ScreenSize::Parse(text) ? "" : "expected a size such as 1280x720";
+    });
+    app.add_option("--fps", options.framesPerSecond, "Frames in a simulated second")->check(CLI::Range(1, 1000));
+    app.add_option("--seed", options.seed, "Seeds the game, the monkey and the sloppy autopilot");
+    app.add_option("--course", options.course, "Play this level source alone")->check(CLI::ExistingFile);
+    app.add_flag("--sloppy", options.sloppy, "The autopilot sees late and misses its strokes a little");
+    app.add_flag("--recorder", options.recorder, "Show the REC and PLAY buttons");
+
+    CLI::App* prove = app.add_subcommand("prove", "Have the autopilot play levels, all by default")->fallthrough();
+    prove->add_option("LEVEL", levels, "With --course, the level whose times it is held against")->check(CLI::Range(1, Globals::levelsCount));
+    prove->add_flag("--trace", trace, "Tell on standard error how each run goes");
+    CLI11_PARSE(app, argc, argv);
+    options.size = *ScreenSize::Parse(size);
+
+    try {
+        if (!prove->parsed()) {
+            RunScript(options, std::cin, std::cout);
+            return 0;
+        }
+        if (levels.empty()) {
+            levels.resize(options.course.empty() ? Globals::levelsCount : 1);
+            std::iota(levels.begin(), levels.end(), options.course.empty() ? 1 : 0);
+        }
+        return ProveLevels(options, levels, trace) ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}

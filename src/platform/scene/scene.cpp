@@ -203,8 +203,8 @@ void Scene::LeaveBackground() {
 bool Scene::inBackground() {
     return backgroundDepth > 0;
 }
-void Scene::RequestQuit() {
-    wantsToQuit = true;
+void Scene::RequestQuit(bool wanted) {
+    wantsToQuit = wanted;
 }
 bool Scene::quitRequested() {
     return wantsToQuit;

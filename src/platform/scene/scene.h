@@ -73,8 +73,8 @@ public:
     static void LeaveBackground();
     static bool inBackground();
 
-    /// Asks the host to end the run after this frame.
-    static void RequestQuit();
+    /// Asks the host to end the run after this frame, or takes that back.
+    static void RequestQuit(bool wanted = true);
     static bool quitRequested();
     /// For the host: tells every component that the app ends, and clears the scene.
     static void Quit();
