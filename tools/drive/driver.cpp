@@ -37,7 +37,7 @@ Driver::Driver(Options given) : options(std::move(given)) {
     host = std::make_unique<WindowlessHost>(options.size, options.framesPerSecond,
                                             Runtime::Options{.dataFolder = options.dataFolder, .settingsFile = options.settingsFile, .seed = options.seed});
     if (course) {
-        courseRoute = RouteOfCourse(options.course, *course);
+        courseRoute = RouteOfCourse(options.course, course->pieces);
         StartCourse(*course->level);
     } else {
         Resources::Require<Template>("Boot")->Instantiate();

@@ -67,6 +67,7 @@ void Navigator::Resume(Vec3 position, bool fromTheStart) {
     }
     if (next > 1 && (route[next - 1].waitsFor > 0) && Reach(position, route[next - 1].point) < kAboutAsNear) --next;
     released = --next;
+    carrier = nullptr;
     Advance(route[next].point);
 }
 
@@ -75,7 +76,7 @@ void Navigator::Advance(Vec3 from) {
     furthest = std::max(furthest, next);
     legStart = from;
     heldSince = releaseAt = std::nullopt;
-    carrier = nullptr;
+    if (!target().rides) carrier = nullptr;
     hasFlown = hasTouchedDown = false;
 }
 
@@ -102,21 +103,25 @@ bool Navigator::HasPassed(const BallState& ball) const {
     return Length(beyond) < kArrived / 2 || Dot(beyond, in) >= 0 || (!turnsBack && Length(beyond) < 2 && Dot(beyond, in + out) >= 0);
 }
 
+bool Navigator::HasReachedStop(const BallState& ball) {
+    if (!target().rides) return Remaining(ball.position) < kArrived;
+    const Collider* ground = GroundUnder(ball.position);
+    if (!ground || ground->body() == carrier || !ground->object().Get<PlatformMobile>()) return false;
+    carrier = ground->body();
+    return true;
+}
+
 void Navigator::ConsiderLeavingStop(const BallState& ball) {
     std::size_t stop = next;
     float distance = Remaining(ball.position);
     for (; stop + 1 < route.size() && !Holds(stop); ++stop) distance += Distance(route[stop].point, route[stop + 1].point);
     if (!Holds(stop)) return;
 
-    if (stop == next && !heldSince && ball.isGrounded && distance < kArrived) {
-        heldSince = Time::Now();
-        const Collider* ground = GroundUnder(ball.position);
-        if (ground && ground->object().GetAbove<PlatformMobile>()) carrier = ground->body();
-    }
+    if (stop == next && !heldSince && ball.isGrounded && HasReachedStop(ball)) heldSince = Time::Now();
     const double held = heldSince ? Time::Now() - *heldSince : 0;
     const float speed = Length(ball.velocity);
     const bool mustDecide = heldSince || (ball.isGrounded && distance < speed * speed / (2 * legs[stop].braking) + speed * (kReaction + lateness) + 1.5f);
-    if (!releaseAt && mustDecide && held >= route[stop].pause && Time::Now() >= lastLook + 0.04) {
+    if (!releaseAt && mustDecide && held >= route[stop].pause && (heldSince || !route[stop].rides) && Time::Now() >= lastLook + 0.04) {
         lastLook = Time::Now();
         if (held > kPatience || IsWaySafe(ball, stop)) releaseAt = Time::Now() + lateness;
     }
@@ -195,8 +200,8 @@ Vec3 Navigator::PointAhead(Vec3 position, float distance) const {
 Vec3 Navigator::VelocityOnGround(const BallState& ball) const {
     constexpr float kHoldingPull = 2.5f;
     if (heldSince) {
-        const Vec3 spot = carrier ? carrier->position() : target().point;
-        return Flat(carrier ? carrier->velocity() : Vec3()) + ClampLength(Flat(spot - ball.position) * kHoldingPull, 3);
+        const Vec3 spot = target().rides ? carrier->position() : target().point;
+        return Flat(target().rides ? carrier->velocity() : Vec3()) + ClampLength(Flat(spot - ball.position) * kHoldingPull, 3);
     }
     const float pace = Length(Flat(ball.velocity));
     const Vec3 soon = ball.position + ball.velocity * (kReaction / 2);

@@ -53,6 +53,7 @@ private:
 
     bool HasPassed(const BallState& ball) const;
     void Advance(Vec3 from);
+    bool HasReachedStop(const BallState& ball);
     void ConsiderLeavingStop(const BallState& ball);
     bool IsWaySafe(const BallState& ball, std::size_t stop) const;
 
@@ -66,7 +67,7 @@ private:
     std::size_t released = 0;          ///< The stops up to this waypoint no longer hold the ball.
     std::optional<double> heldSince;   ///< It has reached the stop that it is heading for.
     std::optional<double> releaseAt;
-    Ref<RigidBody> carrier;            ///< The platform on which it waits.
+    Ref<RigidBody> carrier;            ///< The platform that it rides, or rode last.
     bool hasFlown = false, hasTouchedDown = false;
     float lastClimb = 0;
     double lastLook = 0;

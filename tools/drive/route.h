@@ -7,7 +7,7 @@
 
 namespace velk {
 
-struct Course;
+struct PieceFrame;
 class Value;
 
 /// A point that the ball's centre is to pass, and how it is to get there from the one before.
@@ -24,12 +24,19 @@ struct Waypoint {
     float pause = 0;
     /// The ball waits here until the way to so many waypoints ahead is safe.
     int waitsFor = 0;
+    /// It waits on a moving platform, which it boards here.
+    bool rides = false;
 };
 
 /// Test data: the way through a level, in the level's own space. docs/routes.md tells how one is written.
 using Route = std::vector<Waypoint>;
 
 /// An empty `source` gives the course's main way, from the start to the finish.
-Route ReadRoute(const Value& source, const Course& course);
+Route ReadRoute(const Value& source, const std::vector<PieceFrame>& pieces);
+
+/// One of the game's levels has its route in tests/routes.
+Route RouteOfLevel(int level);
+/// Any other source "x.yaml" may have an "x.route.yaml" beside it.
+Route RouteOfCourse(const std::string& path, const std::vector<PieceFrame>& pieces);
 
 }  // namespace velk
