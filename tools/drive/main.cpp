@@ -3,15 +3,15 @@
 #include <numeric>
 
 #include "app/globals.h"
+#include "drive/judgement.h"
 #include "drive/proof.h"
 #include "drive/script.h"
 
 int main(int argc, char** argv) {
     using namespace velk;
-    Driver::Options options;
+    ProofOptions options;
     std::string size = "1280x720";
     std::vector<int> levels;
-    bool trace = false;
 
     CLI::App app("Plays Velkorinth without a window, from a script on standard input; see docs/driver.md.");
     app.add_option("--data-dir", options.dataFolder, "Where progress is kept; by default a fresh folder");
@@ -27,12 +27,16 @@ int main(int argc, char** argv) {
 
     CLI::App* prove = app.add_subcommand("prove", "Have the autopilot play levels, all by default")->fallthrough();
     prove->add_option("LEVEL", levels, "With --course, the level whose times it is held against")->check(CLI::Range(1, Globals::levelsCount));
-    prove->add_flag("--trace", trace, "Tell on standard error how each run goes");
+    prove->add_flag("--trace", options.trace, "Tell on standard error how each run goes");
+    CLI::App* judge = app.add_subcommand("judge", "Hold levels against all that a level must meet")->fallthrough();
+    judge->add_option("LEVEL", levels)->check(CLI::Range(1, Globals::levelsCount));
+    for (CLI::App* command : {prove, judge})
+        command->add_flag("--source", options.fromSource, "Play each from its source, alone, without baking it");
     CLI11_PARSE(app, argc, argv);
     options.size = *ScreenSize::Parse(size);
 
     try {
-        if (!prove->parsed()) {
+        if (!prove->parsed() && !judge->parsed()) {
             RunScript(options, std::cin, std::cout);
             return 0;
         }
@@ -40,7 +44,7 @@ int main(int argc, char** argv) {
             levels.resize(options.course.empty() ? Globals::levelsCount : 1);
             std::iota(levels.begin(), levels.end(), options.course.empty() ? 1 : 0);
         }
-        return ProveLevels(options, levels, trace) ? 0 : 1;
+        return (judge->parsed() ? JudgeLevels(options, levels) : ProveLevels(options, levels)) ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

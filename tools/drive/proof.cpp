@@ -1,14 +1,12 @@
 #include "drive/proof.h"
 
 #include <fmt/core.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <ctime>
-#include <deque>
-#include <thread>
 
 #include "ball/ball_behaviour.h"
+#include "drive/processes.h"
+#include "drive/source_tree.h"
 #include "economy/economy.h"
 #include "economy/economy_variable_settings.h"
 #include "platform/physics/rigid_body.h"
@@ -65,59 +63,27 @@ private:
     std::string piece;
 };
 
-/// A proof that runs in a child process.
-class ProofUnderWay {
-public:
-    ProofUnderWay(const Driver::Options& options, int level, bool trace) : level(level) {
-        int ends[2];
-        std::fflush(nullptr);
-        if (pipe(ends) != 0 || (child = fork()) < 0) throw std::runtime_error("cannot start a process");
-        if (child == 0) std::exit(Report(ends[1], options, trace));
-        close(ends[1]);
-        report = ends[0];
-    }
-
-    Json Collect() const {
-        char line[1024];
-        const ssize_t size = read(report, line, sizeof line);
-        close(report);
-        int status = 0;
-        waitpid(child, &status, 0);
-        const auto result = status == 0 && size > 0 ? Json::Parse({line, static_cast<std::size_t>(size)}) : std::nullopt;
-        return result.value_or(Json::Object{{"level", level}, {"finished", false}});
-    }
-
-private:
-    int Report(int end, const Driver::Options& options, bool trace) const {
-        try {
-            const std::string line = ProveLevel(options, level, trace).ToString();
-            return write(end, line.data(), line.size()) > 0 ? 0 : 1;
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "level {}: {}\n", level, error.what());
-            return 1;
-        }
-    }
-
-    int level;
-    pid_t child = 0;
-    int report = -1;
-};
-
 }  // namespace
 
-Json ProveLevel(const Driver::Options& options, int level, bool trace) {
-    Driver driver(options);
+std::unique_ptr<Driver> OpenLevel(ProofOptions options, int level) {
+    if (options.fromSource) options.course = SourcePath(fmt::format("content/levels/{:02}.yaml", level));
+    auto driver = std::make_unique<Driver>(options);
     if (options.course.empty()) {
-        driver.ReachMap();
-        driver.StartLevel(level);
+        driver->ReachMap();
+        driver->StartLevel(level);
     }
+    return driver;
+}
+
+Json ProveLevel(const ProofOptions& options, int level) {
+    const std::unique_ptr<Driver> driver = OpenLevel(options, level);
     const EconomyVariableSettings tuning;
     const auto times = tuning.levelTimes.find(level);
     const bool isTimed = times != tuning.levelTimes.end();
 
-    Observer observer(driver, trace);
+    Observer observer(*driver, options.trace);
     const double start = Time::Real(), cpuAtStart = CpuSeconds();
-    const bool finished = driver.Steer(isTimed ? times->second.front() : kLongestCourse);
+    const bool finished = driver->Steer(isTimed ? times->second.front() : kLongestCourse);
     return Json::Object{{"level", level},
                         {"finished", finished},
                         {"time", Game::levelTime()},
@@ -128,16 +94,15 @@ Json ProveLevel(const Driver::Options& options, int level, bool trace) {
                         {"cpuSeconds", Hundredths(CpuSeconds() - cpuAtStart)}};
 }
 
-bool ProveLevels(const Driver::Options& options, const std::vector<int>& levels, bool trace) {
-    bool allFinished = true;
-    std::deque<ProofUnderWay> running;
-    for (auto next = levels.begin(); next != levels.end() || !running.empty(); running.pop_front()) {
-        while (next != levels.end() && running.size() < std::max(std::thread::hardware_concurrency(), 1u)) running.emplace_back(options, *next++, trace);
-        const Json result = running.front().Collect();
-        fmt::print("{}\n", result.ToString());
-        allFinished &= result["finished"] == Json(true);
+bool ProveLevels(const ProofOptions& options, const std::vector<int>& levels) {
+    std::vector<std::function<Json()>> proofs;
+    for (const int level : levels) proofs.emplace_back([&, level] { return ProveLevel(options, level); });
+    const std::vector<Json> results = RunInProcesses(proofs);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Json failed = Json::Object{{"level", levels[i]}, {"finished", false}};
+        fmt::print("{}\n", (results[i].isNull() ? failed : results[i]).ToString());
     }
-    return allFinished;
+    return std::ranges::all_of(results, [](const Json& result) { return result["finished"] == Json(true); });
 }
 
 }  // namespace velk

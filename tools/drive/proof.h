@@ -6,12 +6,19 @@
 
 namespace velk {
 
-/// Plays one level from the boot to its gate, or the options' course if they have one, and reports how it went.
-/// With `trace`, standard error tells when each piece was reached, and where the ball died.
-Json ProveLevel(const Driver::Options& options, int level, bool trace);
+struct ProofOptions : Driver::Options {
+    /// Levels are played as courses, from their sources.
+    bool fromSource = false;
+    /// Standard error tells when each piece was reached, and where the ball died.
+    bool trace = false;
+};
 
-/// The same for many, in parallel and each in a process of its own. Prints a line for each, in order, and returns
-/// whether all were finished.
-bool ProveLevels(const Driver::Options& options, const std::vector<int>& levels, bool trace);
+/// The game, brought to where that level, or the options' course, can be played.
+std::unique_ptr<Driver> OpenLevel(ProofOptions options, int level);
+
+/// Has the autopilot play it, for at most its one-point time, and reports how that went.
+Json ProveLevel(const ProofOptions& options, int level);
+/// The same for many, in parallel. Prints a line for each, and returns whether all were finished.
+bool ProveLevels(const ProofOptions& options, const std::vector<int>& levels);
 
 }  // namespace velk
