@@ -21,7 +21,9 @@ static void BakeDocuments(const std::string& folder, const std::string& prefix) 
 static void BakeLevels(const std::string& folder) {
     for (const auto& [file, source] : ReadYamlFolder(folder)) {
         const std::string name = LevelNameOf(file);
-        Resources::WriteDocument(LevelResourceOf(name), BuildCourse(source, name).level->tree());
+        const Course course = BuildCourse(source, name);
+        Resources::WriteDocument(LevelResourceOf(name), course.level->tree());
+        WriteLayout(name, course.pieces);
     }
 }
 

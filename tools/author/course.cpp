@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "author/layout.h"
+#include "platform/scene/fields.h"
 
 namespace velk {
 
@@ -24,6 +25,32 @@ Pose PieceFrame::SurfaceAt(float along) const {
     }
     const Pose level = LevelPose(entry(), entryHeading);
     return {level.PointToWorld(kForward * along), level.rotation};
+}
+
+void PieceFrame::Describe(Fields& fields) {
+    fields.Add("name", name);
+    fields.Add("kind", kind);
+    fields.Add("isTrack", isTrack);
+    fields.Add("base", base);
+    fields.Add("path", path);
+    fields.Add("entryHeading", entryHeading);
+    fields.Add("exitHeading", exitHeading);
+    fields.Add("up", up);
+    fields.Add("size", size);
+}
+
+void WriteLayout(const std::string& name, std::vector<PieceFrame> pieces) {
+    Links none;
+    Resources::WriteDocument("Layouts/" + name, Codec<decltype(pieces)>::Write(pieces, none));
+}
+
+std::vector<PieceFrame> ReadLayout(const std::string& name) {
+    const auto document = Resources::ReadDocument("Layouts/" + name);
+    if (!document) throw ContentError(name + " has not been baked");
+    std::vector<PieceFrame> pieces;
+    Links none;
+    Codec<decltype(pieces)>::Read(pieces, *document, none);
+    return pieces;
 }
 
 const PieceFrame* Course::Find(std::string_view name) const {

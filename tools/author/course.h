@@ -9,6 +9,7 @@
 
 namespace velk {
 
+class Fields;
 class Template;
 
 /// Where a piece lies. Points are on its running surface, in the space of the level's root, which the game moves when
@@ -22,6 +23,7 @@ struct PieceFrame {
     float length() const;
     /// The surface so far along the path, facing onward. Beyond its ends the path runs straight on.
     Pose SurfaceAt(float along) const;
+    void Describe(Fields& fields);
 
     /// As the source names it, or else its kind and its line, such as "floor@12". The bend that a `turn` puts before
     /// a piece is a frame of its own, with the piece's name and ".turn".
@@ -59,6 +61,10 @@ struct Course {
 /// The file "07.yaml" makes the template "Level.07".
 Course BuildCourse(const std::string& path);
 Course BuildCourse(const Value& source, const std::string& name);
+
+/// The bake keeps each level's frames beside the resources, for the autopilot's routes. They are not installed.
+void WriteLayout(const std::string& name, std::vector<PieceFrame> pieces);
+std::vector<PieceFrame> ReadLayout(const std::string& name);
 
 /// The name of the template that such a file makes, and the resource under which the game looks for it.
 std::string LevelNameOf(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 
 namespace velk {
@@ -30,4 +31,4 @@ private:
     bool away = false;
 };
 
-}  // namespace velk
+} // namespace velk

@@ -1,5 +1,7 @@
 #include "drive/thumb.h"
 
+#include <utility>
+
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
 
@@ -9,9 +11,11 @@ namespace {
 constexpr int kFinger = 0;
 constexpr float kBriefestStroke = 0.05f;
 
-Vec2 InPixels(Vec2 fromCentre) { return Screen::size() * 0.5f + fromCentre * static_cast<float>(Screen::height); }
+Vec2 InPixels(Vec2 fromCentre) {
+    return Screen::size() * 0.5f + fromCentre * static_cast<float>(Screen::height);
+}
 
-}  // namespace
+} // namespace
 
 void Thumb::Lift() {
     if (!stroke) return;
@@ -47,4 +51,4 @@ Vec2 Thumb::Advance() {
     return step;
 }
 
-}  // namespace velk
+} // namespace velk
