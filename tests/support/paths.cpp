@@ -4,6 +4,8 @@
 
 namespace velk {
 
-std::string ProgramPath(std::string_view name) { return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name); }
+std::string ProgramPath(std::string_view name) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
 
-}  // namespace velk
+} // namespace velk

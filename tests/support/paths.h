@@ -8,4 +8,4 @@ namespace velk {
 /// One of the built programs.
 std::string ProgramPath(std::string_view name);
 
-}  // namespace velk
+} // namespace velk

@@ -16,8 +16,9 @@ constexpr float kSloppyLateness = 0.1f, kSloppyLength = 0.1f, kSloppyDegrees = 5
 
 // What a stroke of one screen height adds to the ball's speed; on ice it mostly adds to the speed of its surface.
 constexpr float kGainOnGround = 11.25f, kGainInAir = 1.8f, kGainOnIce = 1.125f, kSpinGainOnIce = 33.75f;
-// How much a ball on ice that spins too fast or too slowly counts, beside one that slides so.
-constexpr float kSpinWeight = 0.12f;
+// How much a ball on ice that spins too fast or too slowly counts, beside one that slides so. Spin matters where the
+// ice ends, because there it grips.
+constexpr float kSpinWeight = 0.03f, kSpinWeightNearTheEdge = 0.2f;
 // The game reads a stroke as if the camera looked at the ground from this angle.
 constexpr float kStrokePitch = 20;
 // From the thumb's move to the physics step that feels it.
@@ -29,9 +30,16 @@ Route Placed(Route route, const SceneObject& level) {
     return route;
 }
 
-std::optional<RayHit> GroundUnder(Vec3 centre, float depth) { return Physics::CastRay({centre, -kUp}, depth); }
+std::optional<RayHit> GroundUnder(Vec3 centre, float depth) {
+    return Physics::CastRay({centre, -kUp}, depth);
+}
 
-}  // namespace
+bool StaysOnIce(const BallState& ball, float seconds) {
+    const auto ahead = GroundUnder(ball.position + ball.velocity * seconds + kUp, 3);
+    return !ahead || ahead->collider->object().tag() == "slippery";
+}
+
+} // namespace
 
 Autopilot::Autopilot(const Route& route, SceneObject& level, Options options)
     : level(level),
@@ -58,7 +66,8 @@ void Autopilot::Steer() {
     Look();
     const BallState estimate = Estimate();
     navigator.Follow(estimate, *level);
-    if (std::exchange(lastProgress, navigator.progress()) != navigator.progress() || navigator.isWaiting()) lastProgressAt = Time::Now();
+    if (std::exchange(lastProgress, navigator.progress()) != navigator.progress() || navigator.isWaiting())
+        lastProgressAt = Time::Now();
 
     if (thumb.isReady()) Stroke(Decide(estimate), isPlaced);
     pushes.push_back({Time::Now(), pushPerHeight * Length(thumb.Advance())});
@@ -73,8 +82,13 @@ void Autopilot::Look() {
     const BallBehaviour& ball = *BallBehaviour::GetInstance();
     const OrbitCamera& camera = *OrbitCamera::GetInstance();
     const RigidBody& body = *ball.rigidbody;
-    sights.push_back({Time::Now(), {body.position(), body.velocity(), ball.isGrounded}, body.angularVelocity(), ball.isAirborne,
-                      ball.isOnSlippery, camera.currentAngleHorizontal, camera.currentAngleVertical});
+    sights.push_back({Time::Now(),
+                      {body.position(), body.velocity(), ball.isGrounded},
+                      body.angularVelocity(),
+                      ball.isAirborne,
+                      ball.isOnSlippery,
+                      camera.currentAngleHorizontal,
+                      camera.currentAngleVertical});
     while (sights.size() > 1 && sights[1].time <= Time::Now() - lateness + 1e-4) {
         cameraTurnRate = DeltaAngle(sights[0].cameraYaw, sights[1].cameraYaw) / options.frameLength;
         sights.pop_front();
@@ -100,10 +114,11 @@ Autopilot::Correction Autopilot::Decide(const BallState& ball) const {
     const Vec3 wanted = navigator.VelocityOnGround(ball);
     Vec3 change = wanted - Flat(ball.velocity);
     // A stroke meant for ice would throw the ball if it ran on over the edge.
-    const auto ahead = GroundUnder(ball.position + ball.velocity * 0.25f + kUp, 3);
-    if (sight.isOnIce && (!ahead || ahead->collider->object().tag() == "slippery")) {
+    if (sight.isOnIce && StaysOnIce(ball, 0.25f)) {
         const Vec3 surfaceVelocity = Cross(sight.spin, kUp) * 0.5f;
-        return {change + (wanted - surfaceVelocity) * kSpinWeight, kGainOnIce + kSpinGainOnIce * kSpinWeight, Thumb::kLongestStroke, kGainOnIce};
+        const float weight = StaysOnIce(ball, 0.7f) ? kSpinWeight : kSpinWeightNearTheEdge;
+        return {change + (wanted - surfaceVelocity) * weight, kGainOnIce + kSpinGainOnIce * weight,
+                Thumb::kLongestStroke, kGainOnIce};
     }
     if (const auto ground = GroundUnder(ball.position, 0.8f)) {
         constexpr float kHalfACycle = 0.1f;
@@ -134,7 +149,8 @@ void Autopilot::Stroke(const Correction& correction, bool evenIfNeedless) {
     const Sight& sight = sights.front();
     const float untilMidStroke = lateness + options.frameLength + length / Thumb::kTopSpeed / 2;
     const Vec3 seen = AngleAxis(-sight.cameraYaw - cameraTurnRate * untilMidStroke, kUp) * correction.change;
-    const float foreshortening = std::sin(Radians(kStrokePitch)) / std::max(std::cos(Radians(sight.cameraPitch - kStrokePitch)), 0.2f);
+    const float foreshortening =
+        std::sin(Radians(kStrokePitch)) / std::max(std::cos(Radians(sight.cameraPitch - kStrokePitch)), 0.2f);
     float angle = std::atan2(seen.z * foreshortening, seen.x);
     if (options.sloppy) {
         length *= 1 + random.Range(-kSloppyLength, kSloppyLength);
@@ -143,4 +159,4 @@ void Autopilot::Stroke(const Correction& correction, bool evenIfNeedless) {
     thumb.Begin(Vec2(std::cos(angle), std::sin(angle)) * length);
 }
 
-}  // namespace velk
+} // namespace velk

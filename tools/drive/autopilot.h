@@ -50,7 +50,7 @@ private:
         Vec3 change;
         float gain;
         float longestStroke = Thumb::kLongestStroke;
-        float speedGain = gain;  ///< The part of `gain` that shows in the ball's velocity at once.
+        float speedGain = gain; ///< The part of `gain` that shows in the ball's velocity at once.
     };
 
     void Look();
@@ -66,7 +66,7 @@ private:
     Thumb thumb;
     Random random;
 
-    std::deque<Sight> sights;  ///< The first is the one that it acts on.
+    std::deque<Sight> sights; ///< The first is the one that it acts on.
     std::deque<Push> pushes;
     Vec3 pushPerHeight;
     float cameraTurnRate = 0;
@@ -75,4 +75,4 @@ private:
     double lastProgressAt;
 };
 
-}  // namespace velk
+} // namespace velk

@@ -25,17 +25,20 @@ namespace {
 
 constexpr int kFinger = 0;
 
-std::string LevelButton(int level) { return fmt::format("button level {}", level); }
+std::string LevelButton(int level) {
+    return fmt::format("button level {}", level);
+}
 
-}  // namespace
+} // namespace
 
 Driver::Driver(Options given) : options(std::move(given)) {
     // Laying a course out takes the whole scene, so it comes before the game.
     std::optional<Course> course;
     if (!options.course.empty()) course = BuildCourse(options.course);
     if (options.dataFolder.empty()) options.dataFolder = (freshFolder = std::make_unique<TemporaryFolder>())->path();
-    host = std::make_unique<WindowlessHost>(options.size, options.framesPerSecond,
-                                            Runtime::Options{.dataFolder = options.dataFolder, .settingsFile = options.settingsFile, .seed = options.seed});
+    host = std::make_unique<WindowlessHost>(
+        options.size, options.framesPerSecond,
+        Runtime::Options{.dataFolder = options.dataFolder, .settingsFile = options.settingsFile, .seed = options.seed});
     if (course) {
         courseRoute = RouteOfCourse(options.course, course->pieces);
         StartCourse(*course->level);
@@ -71,15 +74,18 @@ void Driver::Wait(double seconds) {
 
 void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, double seconds) {
     for (const double deadline = Time::Real() + seconds; !condition(); RunFrame())
-        if (Time::Real() > deadline) throw std::runtime_error(fmt::format("waited in vain for {}: {}", what, Observation::State().ToString()));
+        if (Time::Real() > deadline)
+            throw std::runtime_error(fmt::format("waited in vain for {}: {}", what, Observation::State().ToString()));
 }
 
 void Driver::Tap(std::string_view button) {
     const auto buttons = CanvasSurvey::Buttons();
     // Of two with one name, the one in front.
-    const auto found = std::find_if(buttons.rbegin(), buttons.rend(), [=](const auto& each) { return each.button->object().name() == button; });
+    const auto found = std::find_if(buttons.rbegin(), buttons.rend(),
+                                    [=](const auto& each) { return each.button->object().name() == button; });
     if (found == buttons.rend())
-        throw std::runtime_error(fmt::format("no button \"{}\" can be pressed; there are: {}", button, fmt::join(Observation::Buttons(), ", ")));
+        throw std::runtime_error(fmt::format("no button \"{}\" can be pressed; there are: {}", button,
+                                             fmt::join(Observation::Buttons(), ", ")));
     InputFeed::FingerDown(kFinger, found->center);
     RunFrame();
     InputFeed::FingerUp(kFinger, found->center);
@@ -91,7 +97,8 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds, double hold) {
     RunFrame();
     const int frames = std::max(RoundToInt(seconds / host->frameLength()), 1);
     for (int frame = 1; frame <= frames; ++frame) {
-        InputFeed::FingerMove(kFinger, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)) * Screen::size());
+        InputFeed::FingerMove(kFinger,
+                              Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)) * Screen::size());
         RunFrame();
     }
     Wait(hold);
@@ -111,7 +118,9 @@ void Driver::SetAway(bool away) {
     RunFrame();
 }
 
-void Driver::ShiftClock(double seconds) { host->ShiftUtcClock(seconds); }
+void Driver::ShiftClock(double seconds) {
+    host->ShiftUtcClock(seconds);
+}
 
 void Driver::ReachMap() {
     WaitUntil([] { return Globals::appState == AppState::menu; }, "the boot to end");
@@ -135,7 +144,8 @@ void Driver::ScrollTo(int level) {
     for (int drags = 0; !Observation::CanPress(LevelButton(level)); ++drags) {
         if (drags == kMostDrags) throw std::runtime_error(fmt::format("the map has no level {}", level));
         bool isFurtherOn = false;
-        for (int earlier = 1; earlier < level && !isFurtherOn; ++earlier) isFurtherOn = Observation::CanPress(LevelButton(earlier));
+        for (int earlier = 1; earlier < level && !isFurtherOn; ++earlier)
+            isFurtherOn = Observation::CanPress(LevelButton(earlier));
         const Vec2 left(0.25f, 0.5f), right(0.75f, 0.5f);
         Drag(isFurtherOn ? right : left, isFurtherOn ? left : right, 0.2, 0.3);
         Wait(0.2);
@@ -143,7 +153,8 @@ void Driver::ScrollTo(int level) {
 }
 
 void Driver::StartLevel(int number) {
-    if (number < 1 || number > Globals::levelsCount) throw std::runtime_error(fmt::format("there is no level {}", number));
+    if (number < 1 || number > Globals::levelsCount)
+        throw std::runtime_error(fmt::format("there is no level {}", number));
     WaitUntil(Observation::IsOnMap, "the map with no dialog open", 5);
     ScrollTo(number);
     Tap(LevelButton(number));
@@ -157,7 +168,8 @@ Autopilot& Driver::Pilot() {
     if (!level) throw std::runtime_error("no level is being played");
     if (!autopilot || !autopilot->Plays(*level)) {
         const Autopilot::Options limits{static_cast<float>(host->frameLength()), options.sloppy, options.seed};
-        autopilot = std::make_unique<Autopilot>(courseRoute ? *courseRoute : RouteOfLevel(Game::currentLevelNumber), *level, limits);
+        autopilot = std::make_unique<Autopilot>(courseRoute ? *courseRoute : RouteOfLevel(Game::currentLevelNumber),
+                                                *level, limits);
     }
     return *autopilot;
 }
@@ -178,7 +190,9 @@ bool Driver::Steer(double seconds) {
     return Game::gameState == GameState::Finished;
 }
 
-const Waypoint* Driver::target() const { return autopilot ? &autopilot->target() : nullptr; }
+const Waypoint* Driver::target() const {
+    return autopilot ? &autopilot->target() : nullptr;
+}
 
 void Driver::Shoot(const std::string& file) {
     host->RunAndDrawFrame().Read().WritePng(file);
@@ -196,8 +210,10 @@ Json Driver::MeasureFrames(int count) {
         CheckFrame();
     }
     std::ranges::sort(milliseconds);
-    const auto percentile = [&](int share) { return std::round(milliseconds[(count - 1) * std::int64_t{share} / 100] * 1000) / 1000; };
+    const auto percentile = [&](int share) {
+        return std::round(milliseconds[(count - 1) * std::int64_t{share} / 100] * 1000) / 1000;
+    };
     return Json::Object{{"medianMs", percentile(50)}, {"p99Ms", percentile(99)}, {"drawCalls", drawCalls}};
 }
 
-}  // namespace velk
+} // namespace velk

@@ -22,9 +22,9 @@ class WindowlessHost;
 class Driver {
 public:
     struct Options {
-        std::string dataFolder;  ///< Empty for a fresh one, which is removed afterwards.
+        std::string dataFolder; ///< Empty for a fresh one, which is removed afterwards.
         std::string settingsFile;
-        std::string course;  ///< A level source to play alone, without menu or economy.
+        std::string course; ///< A level source to play alone, without menu or economy.
         ScreenSize size;
         int framesPerSecond = 60;
         std::uint64_t seed = 1;
@@ -76,4 +76,4 @@ private:
     std::unique_ptr<Autopilot> autopilot;
 };
 
-}  // namespace velk
+} // namespace velk

@@ -31,7 +31,8 @@ Vec3 PlatformPosition(const PlatformMobile& platform, const RigidBody& body, flo
     const float rest = platform.actionCurrent == PlatformMobile::ActionType::delay ? platform.delay : platform.pause;
     if (!moving) seconds -= std::max(rest - rested, 0.f);
     const float arrival = Distance(here, near) / platform.speed;
-    if (seconds <= arrival) return MoveTowards(here, near, (moving ? seconds : std::max(seconds, 0.f)) * platform.speed);
+    if (seconds <= arrival)
+        return MoveTowards(here, near, (moving ? seconds : std::max(seconds, 0.f)) * platform.speed);
     return MoveTowards(near, far, std::max(seconds - arrival - platform.pause, 0.f) * platform.speed);
 }
 
@@ -53,7 +54,7 @@ std::optional<float> IntervalOf(const SceneObject& object) {
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 void Forecast::Watch(SceneObject& level) {
     if (watched != &level) FindMachines(level);
@@ -70,8 +71,10 @@ void Forecast::Watch(SceneObject& level) {
 void Forecast::FindMachines(SceneObject& level) {
     *this = {};
     watched = level;
-    for (const auto* platform : level.GetAllBelow<PlatformMobile>()) platforms.push_back({platform->object().Get<RigidBody>()});
-    for (const auto* propeller : level.GetAllBelow<Propeller>()) propellers.push_back({propeller->object().Get<RigidBody>()});
+    for (const auto* platform : level.GetAllBelow<PlatformMobile>())
+        platforms.push_back({platform->object().Get<RigidBody>()});
+    for (const auto* propeller : level.GetAllBelow<Propeller>())
+        propellers.push_back({propeller->object().Get<RigidBody>()});
     for (SceneObject* object : level.Subtree())
         if (const auto interval = IntervalOf(*object)) spawners.push_back({object, *interval});
 }
@@ -104,14 +107,16 @@ Vec3 Forecast::Machine::Rewound(Vec3 point, float seconds) const {
 
 bool Forecast::Machine::Owns(const Collider& collider) const {
     const auto* platform = body->object().Get<PlatformMobile>();
-    return collider.body() == body || (platform && std::ranges::count(platform->dependencies, collider.body(), &Ref<RigidBody>::get));
+    return collider.body() == body ||
+           (platform && std::ranges::count(platform->dependencies, collider.body(), &Ref<RigidBody>::get));
 }
 
 bool Forecast::Machine::Touches(Vec3 centre, float radius, float seconds) const {
     constexpr float kLargestMachine = 16;
     const Vec3 now = Rewound(centre, seconds);
     if (Distance(now, body->position()) > kLargestMachine) return false;
-    return std::ranges::any_of(Physics::OverlapSphere(now, radius), [this](const Collider* collider) { return Owns(*collider); });
+    return std::ranges::any_of(Physics::OverlapSphere(now, radius),
+                               [this](const Collider* collider) { return Owns(*collider); });
 }
 
 bool Forecast::Missile::Hits(Vec3 centre, float seconds) const {
@@ -127,10 +132,12 @@ bool Forecast::IsSupported(Vec3 centre, float seconds) const {
     const Vec3 foot = centre - kUp * kBallRadius;
     const auto staysPut = [this](const Collider* collider) {
         return collider->object().name() != "TheBall" &&
-               std::ranges::none_of(platforms, [collider](const Machine& platform) { return platform.Owns(*collider); });
+               std::ranges::none_of(platforms,
+                                    [collider](const Machine& platform) { return platform.Owns(*collider); });
     };
     return std::ranges::any_of(Physics::OverlapSphere(foot, kFootOnGround), staysPut) ||
-           std::ranges::any_of(platforms, [=](const Machine& platform) { return platform.Touches(foot, kFootOnPlatform, seconds); });
+           std::ranges::any_of(
+               platforms, [=](const Machine& platform) { return platform.Touches(foot, kFootOnPlatform, seconds); });
 }
 
 bool Forecast::IsThreatened(Vec3 centre, float seconds) const {
@@ -139,9 +146,10 @@ bool Forecast::IsThreatened(Vec3 centre, float seconds) const {
         return [=](const Machine& machine) { return machine.Touches(centre, radius, seconds); };
     };
     return std::ranges::any_of(rollingBalls, hits) ||
-           std::ranges::any_of(spawners, [&](const Gun& spawner) { return spawner.bullets && hits(*spawner.bullets); }) ||
+           std::ranges::any_of(spawners,
+                               [&](const Gun& spawner) { return spawner.bullets && hits(*spawner.bullets); }) ||
            std::ranges::any_of(propellers, touchesWithin(kSafeRadius)) ||
            std::ranges::any_of(platforms, touchesWithin(kBallRadius - kFootOnPlatform));
 }
 
-}  // namespace velk
+} // namespace velk

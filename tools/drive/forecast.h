@@ -27,8 +27,8 @@ private:
     /// A platform or a propeller.
     struct Machine {
         Ref<RigidBody> body;
-        Vec3 motion;            ///< Its velocity, or its angular velocity, when last seen.
-        double changedAt = -1;  ///< When it last stopped or turned back.
+        Vec3 motion;           ///< Its velocity, or its angular velocity, when last seen.
+        double changedAt = -1; ///< When it last stopped or turned back.
 
         /// Where a point of the future is now, as this body sees it.
         Vec3 Rewound(Vec3 point, float seconds) const;
@@ -60,4 +60,4 @@ private:
     std::vector<Missile> rollingBalls;
 };
 
-}  // namespace velk
+} // namespace velk

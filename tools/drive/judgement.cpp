@@ -53,7 +53,8 @@ std::vector<std::function<Json()>> TrialsOf(ProofOptions options, int level) {
     }
     options.framesPerSecond = kFrameRates[0];
     options.sloppy = true;
-    for (options.seed = 1; options.seed <= kSloppySeeds; ++options.seed) trials.emplace_back([=] { return ProveLevel(options, level); });
+    for (options.seed = 1; options.seed <= kSloppySeeds; ++options.seed)
+        trials.emplace_back([=] { return ProveLevel(options, level); });
     trials.emplace_back([=] { return UnsafeSpawns(options, level); });
     return trials;
 }
@@ -65,10 +66,13 @@ Json Verdict(int level, const std::vector<Json>& results) {
     for (const int rate : kFrameRates) {
         const Json& run = *result++;
         times.push_back(run["time"]);
-        if (run["deaths"] != Json(0) || run["points"] != Json(5)) faults.emplace_back(fmt::format("no clean five points at {} frames a second", rate));
+        if (run["deaths"] != Json(0) || run["points"] != Json(5))
+            faults.emplace_back(fmt::format("no clean five points at {} frames a second", rate));
     }
-    if (results[0]["time"].AsNumber() < target * kLeastShare) faults.emplace_back(fmt::format("quicker than {} s", target * kLeastShare));
-    if (results[0]["distance"].AsNumber() < target * kLeastUnitsPerSecond) faults.emplace_back(fmt::format("shorter than {} units", target * kLeastUnitsPerSecond));
+    if (results[0]["time"].AsNumber() < target * kLeastShare)
+        faults.emplace_back(fmt::format("quicker than {} s", target * kLeastShare));
+    if (results[0]["distance"].AsNumber() < target * kLeastUnitsPerSecond)
+        faults.emplace_back(fmt::format("shorter than {} units", target * kLeastUnitsPerSecond));
 
     int sloppyFinishes = 0;
     for (; result != results.end() - 1; ++result) {
@@ -77,11 +81,17 @@ Json Verdict(int level, const std::vector<Json>& results) {
         sloppyDeaths.push_back(finished ? (*result)["deaths"] : "unfinished");
     }
     if (sloppyFinishes < kSloppyFinishesNeeded) faults.emplace_back("too hard for a sloppy player");
-    if (results.back() != Json(Json::Array())) faults.emplace_back("unsafe at checkpoints " + results.back().ToString());
-    return Json::Object{{"level", level}, {"fivePointTime", target}, {"times", times}, {"distance", results[0]["distance"]}, {"sloppyDeaths", sloppyDeaths}, {"faults", faults}};
+    if (results.back() != Json(Json::Array()))
+        faults.emplace_back("unsafe at checkpoints " + results.back().ToString());
+    return Json::Object{{"level", level},
+                        {"fivePointTime", target},
+                        {"times", times},
+                        {"distance", results[0]["distance"]},
+                        {"sloppyDeaths", sloppyDeaths},
+                        {"faults", faults}};
 }
 
-}  // namespace
+} // namespace
 
 bool JudgeLevels(const ProofOptions& options, const std::vector<int>& levels) {
     bool allPass = true;
@@ -93,4 +103,4 @@ bool JudgeLevels(const ProofOptions& options, const std::vector<int>& levels) {
     return allPass;
 }
 
-}  // namespace velk
+} // namespace velk

@@ -8,4 +8,4 @@ namespace velk {
 /// and length, room for a sloppy player, and safe spawn points. Prints a line for each, and returns whether all pass.
 bool JudgeLevels(const ProofOptions& options, const std::vector<int>& levels);
 
-}  // namespace velk
+} // namespace velk

@@ -7,6 +7,14 @@
 #include "drive/proof.h"
 #include "drive/script.h"
 
+/// All of them; or the one that a course's file is named after, which is 0 for any other name.
+static std::vector<int> LevelsByDefault(const std::string& course) {
+    if (!course.empty()) return {std::atoi(course.substr(course.rfind('/') + 1).c_str())};
+    std::vector<int> levels(velk::Globals::levelsCount);
+    std::iota(levels.begin(), levels.end(), 1);
+    return levels;
+}
+
 int main(int argc, char** argv) {
     using namespace velk;
     ProofOptions options;
@@ -26,12 +34,10 @@ int main(int argc, char** argv) {
     app.add_flag("--recorder", options.recorder, "Show the REC and PLAY buttons");
 
     CLI::App* prove = app.add_subcommand("prove", "Have the autopilot play levels, all by default")->fallthrough();
-    prove->add_option("LEVEL", levels, "With --course, the level whose times it is held against")->check(CLI::Range(1, Globals::levelsCount));
+    prove->add_option("LEVEL", levels)->check(CLI::Range(1, Globals::levelsCount));
     prove->add_flag("--trace", options.trace, "Tell on standard error how each run goes");
     CLI::App* judge = app.add_subcommand("judge", "Hold levels against all that a level must meet")->fallthrough();
     judge->add_option("LEVEL", levels)->check(CLI::Range(1, Globals::levelsCount));
-    for (CLI::App* command : {prove, judge})
-        command->add_flag("--source", options.fromSource, "Play each from its source, alone, without baking it");
     CLI11_PARSE(app, argc, argv);
     options.size = *ScreenSize::Parse(size);
 
@@ -40,10 +46,7 @@ int main(int argc, char** argv) {
             RunScript(options, std::cin, std::cout);
             return 0;
         }
-        if (levels.empty()) {
-            levels.resize(options.course.empty() ? Globals::levelsCount : 1);
-            std::iota(levels.begin(), levels.end(), options.course.empty() ? 1 : 0);
-        }
+        if (levels.empty()) levels = LevelsByDefault(options.course);
         return (judge->parsed() ? JudgeLevels(options, levels) : ProveLevels(options, levels)) ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

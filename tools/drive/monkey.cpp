@@ -54,4 +54,4 @@ void Monkey::ShiftClock() {
     driver.RunFrame();
 }
 
-}  // namespace velk
+} // namespace velk

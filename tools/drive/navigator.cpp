@@ -11,7 +11,7 @@ namespace velk {
 namespace {
 
 // Accelerations that the autopilot counts on, well within what its strokes can give.
-constexpr float kBraking = 10, kCornering = 13, kSpeedingUp = 15, kOnIce = 2.2f;
+constexpr float kBraking = 10, kCornering = 13, kSpeedingUp = 15, kOnIce = 2.8f;
 // How far inside a waypoint a corner may be rounded.
 constexpr float kCornerCut = 0.7f;
 constexpr float kSlowestCorner = 1.5f;
@@ -21,8 +21,12 @@ constexpr float kArrived = 0.6f;
 // A player who sees no chance for so long takes one anyway.
 constexpr double kPatience = 20;
 
-Vec3 Heading(Vec3 from, Vec3 to) { return Normalized(Flat(to - from)); }
-float Reach(Vec3 from, Vec3 to) { return Length(Flat(to - from)); }
+Vec3 Heading(Vec3 from, Vec3 to) {
+    return Normalized(Flat(to - from));
+}
+float Reach(Vec3 from, Vec3 to) {
+    return Length(Flat(to - from));
+}
 
 /// The highest speed from which `endSpeed` can be reached within the distance.
 float SpeedToReach(float endSpeed, float distance, float acceleration) {
@@ -38,9 +42,10 @@ const Collider* GroundUnder(Vec3 centre) {
     return hit ? hit->collider : nullptr;
 }
 
-}  // namespace
+} // namespace
 
-Navigator::Navigator(Route route, float lateness) : route(std::move(route)), lateness(lateness), legStart(this->route[0].point) {
+Navigator::Navigator(Route route, float lateness)
+    : route(std::move(route)), lateness(lateness), legStart(this->route[0].point) {
     SurveyLegs();
 }
 
@@ -80,7 +85,9 @@ void Navigator::Advance(Vec3 from) {
     hasFlown = hasTouchedDown = false;
 }
 
-bool Navigator::IsStop(std::size_t index) const { return route[index].pause > 0 || route[index].waitsFor > 0; }
+bool Navigator::IsStop(std::size_t index) const {
+    return route[index].pause > 0 || route[index].waitsFor > 0;
+}
 
 void Navigator::Follow(const BallState& ball, SceneObject& level) {
     forecast.Watch(level);
@@ -100,7 +107,8 @@ bool Navigator::HasPassed(const BallState& ball) const {
     const Vec3 in = Heading(legStart, point), out = Heading(point, route[next + 1].point);
     const Vec3 beyond = Flat(ball.position - point);
     const bool turnsBack = Dot(in, out) < -0.7f;
-    return Length(beyond) < kArrived / 2 || Dot(beyond, in) >= 0 || (!turnsBack && Length(beyond) < 2 && Dot(beyond, in + out) >= 0);
+    return Length(beyond) < kArrived / 2 || Dot(beyond, in) >= 0 ||
+           (!turnsBack && Length(beyond) < 2 && Dot(beyond, in + out) >= 0);
 }
 
 bool Navigator::HasReachedStop(const BallState& ball) {
@@ -114,14 +122,17 @@ bool Navigator::HasReachedStop(const BallState& ball) {
 void Navigator::ConsiderLeavingStop(const BallState& ball) {
     std::size_t stop = next;
     float distance = Remaining(ball.position);
-    for (; stop + 1 < route.size() && !Holds(stop); ++stop) distance += Distance(route[stop].point, route[stop + 1].point);
+    for (; stop + 1 < route.size() && !Holds(stop); ++stop)
+        distance += Distance(route[stop].point, route[stop + 1].point);
     if (!Holds(stop)) return;
 
     if (stop == next && !heldSince && ball.isGrounded && HasReachedStop(ball)) heldSince = Time::Now();
     const double held = heldSince ? Time::Now() - *heldSince : 0;
     const float speed = Length(ball.velocity);
-    const bool mustDecide = heldSince || (ball.isGrounded && distance < speed * speed / (2 * legs[stop].braking) + speed * (kReaction + lateness) + 1.5f);
-    if (!releaseAt && mustDecide && held >= route[stop].pause && (heldSince || !route[stop].rides) && Time::Now() >= lastLook + 0.04) {
+    const bool mustDecide = heldSince || (ball.isGrounded && distance < speed * speed / (2 * legs[stop].braking) +
+                                                                            speed * (kReaction + lateness) + 1.5f);
+    if (!releaseAt && mustDecide && held >= route[stop].pause && (heldSince || !route[stop].rides) &&
+        Time::Now() >= lastLook + 0.04) {
         lastLook = Time::Now();
         if (held > kPatience || IsWaySafe(ball, stop)) releaseAt = Time::Now() + lateness;
     }
@@ -182,7 +193,9 @@ float Navigator::SpeedBefore(std::size_t index, float distance) const {
     return std::min(route[index].speed, SpeedToReach(SpeedAt(index), distance, legs[index].braking));
 }
 
-float Navigator::Remaining(Vec3 position) const { return Reach(position, target().point); }
+float Navigator::Remaining(Vec3 position) const {
+    return Reach(position, target().point);
+}
 
 Vec3 Navigator::PointAhead(Vec3 position, float distance) const {
     Vec3 at = NearestOnSegment(Flat(position), Flat(legStart), Flat(target().point));
@@ -201,7 +214,8 @@ Vec3 Navigator::VelocityOnGround(const BallState& ball) const {
     constexpr float kHoldingPull = 2.5f;
     if (heldSince) {
         const Vec3 spot = target().rides ? carrier->position() : target().point;
-        return Flat(target().rides ? carrier->velocity() : Vec3()) + ClampLength(Flat(spot - ball.position) * kHoldingPull, 3);
+        return Flat(target().rides ? carrier->velocity() : Vec3()) +
+               ClampLength(Flat(spot - ball.position) * kHoldingPull, 3);
     }
     const float pace = Length(Flat(ball.velocity));
     const Vec3 soon = ball.position + ball.velocity * (kReaction / 2);
@@ -238,4 +252,4 @@ Vec3 Navigator::VelocityInAir(const BallState& ball) const {
     return Flat(landing.point + onward * Clamp(overshoot, 0, landing.slack) - ball.position) / glide;
 }
 
-}  // namespace velk
+} // namespace velk

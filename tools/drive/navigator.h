@@ -64,13 +64,13 @@ private:
 
     std::size_t next = 1, furthest = 1;
     Vec3 legStart;
-    std::size_t released = 0;          ///< The stops up to this waypoint no longer hold the ball.
-    std::optional<double> heldSince;   ///< It has reached the stop that it is heading for.
+    std::size_t released = 0;        ///< The stops up to this waypoint no longer hold the ball.
+    std::optional<double> heldSince; ///< It has reached the stop that it is heading for.
     std::optional<double> releaseAt;
-    Ref<RigidBody> carrier;            ///< The platform that it rides, or rode last.
+    Ref<RigidBody> carrier; ///< The platform that it rides, or rode last.
     bool hasFlown = false, hasTouchedDown = false;
     float lastClimb = 0;
     double lastLook = 0;
 };
 
-}  // namespace velk
+} // namespace velk

@@ -12,23 +12,30 @@
 namespace velk::Observation {
 namespace {
 
-Json ListOf(const std::vector<std::string>& texts) { return Json::Array(texts.begin(), texts.end()); }
-Json ListOf(Vec3 vector) { return Json::Array{vector.x, vector.y, vector.z}; }
+Json ListOf(const std::vector<std::string>& texts) {
+    return Json::Array(texts.begin(), texts.end());
+}
+Json ListOf(Vec3 vector) {
+    return Json::Array{vector.x, vector.y, vector.z};
+}
 
 Json BallState() {
     const BallBehaviour* ball = BallBehaviour::GetInstance();
     if (!ball) return {};
-    return Json::Object{{"position", ListOf(ball->rigidbody->position())}, {"velocity", ListOf(ball->rigidbody->velocity())}};
+    return Json::Object{{"position", ListOf(ball->rigidbody->position())},
+                        {"velocity", ListOf(ball->rigidbody->velocity())}};
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> Dialogs() {
     std::vector<std::string> names;
     for (const GenericDialog* dialog : Scene::FindAll<GenericDialog>()) {
         // Counters and displays share the dialogs' base.
         const std::string& name = dialog->object().name();
-        if (dialog->alpha > 0 && (name.starts_with("dialog") || name.starts_with("bubble") || name.starts_with("popover"))) names.push_back(name);
+        if (dialog->alpha > 0 &&
+            (name.starts_with("dialog") || name.starts_with("bubble") || name.starts_with("popover")))
+            names.push_back(name);
     }
     return names;
 }
@@ -39,11 +46,14 @@ std::vector<std::string> Buttons() {
     return names;
 }
 
-bool CanPress(std::string_view button) { return std::ranges::count(Buttons(), button) > 0; }
+bool CanPress(std::string_view button) {
+    return std::ranges::count(Buttons(), button) > 0;
+}
 
 bool CanSteer() {
     const GameState state = Game::gameState;
-    const bool isInPlay = state == GameState::ReadyToStart || state == GameState::ReadyToContinue || state == GameState::Playing;
+    const bool isInPlay =
+        state == GameState::ReadyToStart || state == GameState::ReadyToContinue || state == GameState::Playing;
     return isInPlay && Game::touchActive() && !Game::dying();
 }
 
@@ -66,4 +76,4 @@ Json State() {
                         {"texts", ListOf(CanvasSurvey::Texts())}};
 }
 
-}  // namespace velk::Observation
+} // namespace velk::Observation

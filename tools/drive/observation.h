@@ -18,4 +18,4 @@ bool IsOnMap();
 /// All of it, as the `state` command prints it.
 Json State();
 
-}  // namespace velk::Observation
+} // namespace velk::Observation

@@ -34,7 +34,7 @@ Json ReadResult(int pipeEnd) {
     return Json::Parse({text, static_cast<std::size_t>(std::max<ssize_t>(size, 0))}).value_or(Json());
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Json> RunInProcesses(const std::vector<std::function<Json()>>& jobs) {
     std::vector<Json> results(jobs.size());
@@ -59,4 +59,4 @@ std::vector<Json> RunInProcesses(const std::vector<std::function<Json()>>& jobs)
     return results;
 }
 
-}  // namespace velk
+} // namespace velk

@@ -11,4 +11,4 @@ namespace velk {
 /// That of a job which threw or crashed is null.
 std::vector<Json> RunInProcesses(const std::vector<std::function<Json()>>& jobs);
 
-}  // namespace velk
+} // namespace velk

@@ -6,7 +6,6 @@
 
 #include "ball/ball_behaviour.h"
 #include "drive/processes.h"
-#include "drive/source_tree.h"
 #include "economy/economy.h"
 #include "economy/economy_variable_settings.h"
 #include "platform/physics/rigid_body.h"
@@ -20,8 +19,12 @@ namespace {
 // For a course that is none of the game's levels.
 constexpr float kLongestCourse = 120;
 
-double Hundredths(double value) { return std::round(value * 100) / 100; }
-double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+double Hundredths(double value) {
+    return std::round(value * 100) / 100;
+}
+double CpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
 /// Follows a run, frame by frame.
 class Observer : public Tracked {
@@ -43,7 +46,8 @@ private:
         const Vec3 before = std::exchange(last, Ball().position());
         if (Game::gameState == GameState::Playing) distance += Distance(before, last);
         if (BallBehaviour::GetInstance()->isGrounded) lastOnGround = last;
-        if (const Waypoint* target = driver.target(); target && std::exchange(piece, target->piece) != target->piece) Tell("heading for " + piece);
+        if (const Waypoint* target = driver.target(); target && std::exchange(piece, target->piece) != target->piece)
+            Tell("heading for " + piece);
     }
 
     void OnDeath() const {
@@ -54,7 +58,8 @@ private:
     void Tell(std::string_view news) const {
         if (!trace) return;
         const Vec3 at = Game::level()->PointToLocal(last);
-        fmt::print(stderr, "{:6.2f} s  [{:.1f}, {:.1f}, {:.1f}] at {:.1f}  {}\n", Game::levelTime(), at.x, at.y, at.z, Length(Ball().velocity()), news);
+        fmt::print(stderr, "{:6.2f} s  [{:.1f}, {:.1f}, {:.1f}] at {:.1f}  {}\n", Game::levelTime(), at.x, at.y, at.z,
+                   Length(Ball().velocity()), news);
     }
 
     Driver& driver;
@@ -63,10 +68,9 @@ private:
     std::string piece;
 };
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<Driver> OpenLevel(ProofOptions options, int level) {
-    if (options.fromSource) options.course = SourcePath(fmt::format("content/levels/{:02}.yaml", level));
+std::unique_ptr<Driver> OpenLevel(const ProofOptions& options, int level) {
     auto driver = std::make_unique<Driver>(options);
     if (options.course.empty()) {
         driver->ReachMap();
@@ -84,14 +88,15 @@ Json ProveLevel(const ProofOptions& options, int level) {
     Observer observer(*driver, options.trace);
     const double start = Time::Real(), cpuAtStart = CpuSeconds();
     const bool finished = driver->Steer(isTimed ? times->second.front() : kLongestCourse);
-    return Json::Object{{"level", level},
-                        {"finished", finished},
-                        {"time", Game::levelTime()},
-                        {"deaths", observer.respawns},
-                        {"points", finished && isTimed ? Economy::GetNumberOfPointsForTimeI(level, Game::levelTime(), &tuning) : 0},
-                        {"distance", Hundredths(observer.distance)},
-                        {"simulatedSeconds", Hundredths(Time::Real() - start)},
-                        {"cpuSeconds", Hundredths(CpuSeconds() - cpuAtStart)}};
+    return Json::Object{
+        {"level", level},
+        {"finished", finished},
+        {"time", Game::levelTime()},
+        {"deaths", observer.respawns},
+        {"points", finished && isTimed ? Economy::GetNumberOfPointsForTimeI(level, Game::levelTime(), &tuning) : 0},
+        {"distance", Hundredths(observer.distance)},
+        {"simulatedSeconds", Hundredths(Time::Real() - start)},
+        {"cpuSeconds", Hundredths(CpuSeconds() - cpuAtStart)}};
 }
 
 bool ProveLevels(const ProofOptions& options, const std::vector<int>& levels) {
@@ -105,4 +110,4 @@ bool ProveLevels(const ProofOptions& options, const std::vector<int>& levels) {
     return std::ranges::all_of(results, [](const Json& result) { return result["finished"] == Json(true); });
 }
 
-}  // namespace velk
+} // namespace velk

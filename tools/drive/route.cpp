@@ -45,8 +45,12 @@ struct Spot {
     float along, shift = 0;
 };
 
-bool Shuttles(const PieceFrame& frame) { return frame.kind.starts_with("platform"); }
-bool Launches(const PieceFrame& frame) { return frame.kind.starts_with("ramp") || frame.kind == "trampoline"; }
+bool Shuttles(const PieceFrame& frame) {
+    return frame.kind.starts_with("platform");
+}
+bool Launches(const PieceFrame& frame) {
+    return frame.kind.starts_with("ramp") || frame.kind == "trampoline";
+}
 
 /// Walks the course from step to step. Each piece of track grows from a place on its base, so the track is a tree.
 class RouteBuilder {
@@ -59,11 +63,18 @@ public:
 
     void Follow(const Value& line) {
         Step step;
-        if (line.isText()) step.to = line.text();
-        else Fields(step).Read(line);
+        if (line.isText())
+            step.to = line.text();
+        else
+            Fields(step).Read(line);
         const auto named = std::ranges::find(pieces, step.to, &PieceFrame::name);
         if (named == pieces.end()) line.Fail("the level has no piece named " + step.to);
         GoTo(static_cast<int>(named - pieces.begin()), step);
+    }
+
+    void VisitButtons() {
+        for (int piece = 0; piece < std::ssize(pieces); ++piece)
+            if (pieces[piece].kind == "button") GoTo(piece, {});
     }
 
     Route Finish() && {
@@ -105,7 +116,8 @@ private:
         const PieceFrame& base = pieces[pieces[track].base];
         if (!base.isTrack) return Locate(pieces[track].base, base.exit());
         Spot spot = Locate(pieces[track].base, pieces[track].entry());
-        const bool isSideways = std::abs(Dot(base.SurfaceAt(spot.along).rotation * kForward, AngleAxis(pieces[track].entryHeading, kUp) * kForward)) < 0.5f;
+        const bool isSideways = std::abs(Dot(base.SurfaceAt(spot.along).rotation * kForward,
+                                             AngleAxis(pieces[track].entryHeading, kUp) * kForward)) < 0.5f;
         const float room = isSideways ? 0 : std::max(base.size.x / 2 - kEdgeClearance, 0.f);
         spot.shift = Clamp(spot.shift, -room, room);
         return spot;
@@ -114,7 +126,8 @@ private:
     /// A point that repeats the last one is merged with it.
     Waypoint& Add(Vec3 onSurface, int piece) {
         const Vec3 point = onSurface + kUp * kBallRadius;
-        if (route.empty() || Distance(point, route.back().point) > kSamePlace) route.push_back({pieces[piece].name, point, speed});
+        if (route.empty() || Distance(point, route.back().point) > kSamePlace)
+            route.push_back({pieces[piece].name, point, speed});
         return route.back();
     }
 
@@ -125,7 +138,8 @@ private:
         float along = 0;
         for (std::size_t i = 1; i + 1 < frame.path.size(); ++i) {
             along += Length(Flat(frame.path[i] - frame.path[i - 1]));
-            if (along > std::min(here.along, spot.along) && along < std::max(here.along, spot.along)) bends.push_back(frame.path[i]);
+            if (along > std::min(here.along, spot.along) && along < std::max(here.along, spot.along))
+                bends.push_back(frame.path[i]);
         }
         if (spot.along < here.along) std::ranges::reverse(bends);
         for (const Vec3& bend : bends) Add(bend, spot.piece);
@@ -138,17 +152,21 @@ private:
         const PieceFrame &from = pieces[exit.piece], &to = pieces[entry.piece];
         const Vec3 edge = PointAt(exit), across = PointAt(entry) - edge;
         const float inward = entry.along < to.length() / 2 ? 1 : -1;
-        const auto inside = [&](float depth) { return Spot{entry.piece, entry.along + inward * std::min(depth, to.length() / 2), entry.shift}; };
+        const auto inside = [&](float depth) {
+            return Spot{entry.piece, entry.along + inward * std::min(depth, to.length() / 2), entry.shift};
+        };
 
         if (Shuttles(to)) return Board(exit, entry.piece, inward > 0);
         if (Shuttles(from)) return void(Add(PointAt(here = inside(kDockDepth)), entry.piece));
         // A flush ramp needs no jump to leave, and a branch to the side leaves from the middle of its base.
-        const bool isSideways = exit.along > kSamePlace && exit.along < from.length() - kSamePlace && from.kind != "trampoline";
+        const bool isSideways =
+            exit.along > kSamePlace && exit.along < from.length() - kSamePlace && from.kind != "trampoline";
         const float gap = Length(Flat(across)) - (isSideways ? from.size.x / 2 : 0);
         if (from.kind != "trampoline") WalkTo(exit, edge);
         if (isSideways) Add(edge + Normalized(Flat(across)) * (from.size.x / 2), exit.piece);
         if (to.kind == "trampoline") return Land({entry.piece, to.length() / 2}, 0, gap > kWidestCrack || isLaunched);
-        if (gap <= kWidestCrack && across.y > -kDeepestStep && !isLaunched) return void(Add(PointAt(here = entry), entry.piece));
+        if (gap <= kWidestCrack && across.y > -kDeepestStep && !isLaunched)
+            return void(Add(PointAt(here = entry), entry.piece));
         Land(inside(kLandingDepth), std::max(to.length() - 2 * kLandingDepth, 0.f) * 0.7f, true);
     }
 
@@ -186,7 +204,9 @@ private:
 
         while (here.piece != shared) Cross({here.piece, 0}, BranchOf(here.piece), false);
         for (auto piece = std::ranges::find(way, shared) + 1; piece != way.end(); ++piece)
-            Cross(BranchOf(*piece), {*piece, 0}, Launches(pieces[pieces[*piece].base]) && Distance(pieces[*piece].entry(), pieces[pieces[*piece].base].exit()) > kSamePlace);
+            Cross(BranchOf(*piece), {*piece, 0},
+                  Launches(pieces[pieces[*piece].base]) &&
+                      Distance(pieces[*piece].entry(), pieces[pieces[*piece].base].exit()) > kSamePlace);
     }
 
     void GoTo(int piece, const Step& step) {
@@ -226,22 +246,26 @@ Route ReadRouteFile(const std::string& path, const std::vector<PieceFrame>& piec
     return ReadRoute(std::filesystem::exists(path) ? Value::ReadYamlFile(path) : Value(), pieces);
 }
 
-}  // namespace
+} // namespace
 
 Route ReadRoute(const Value& source, const std::vector<PieceFrame>& pieces) {
     RouteBuilder builder(pieces);
     for (const Value& line : source.items()) builder.Follow(line);
+    if (source.isNothing()) builder.VisitButtons();
     return std::move(builder).Finish();
 }
 
 Route RouteOfLevel(int level) {
-    return ReadRouteFile(SourcePath(fmt::format("tests/routes/{:02}.yaml", level)), ReadLayout(fmt::format("Level.{:02}", level)));
+    return ReadRouteFile(SourcePath(fmt::format("tests/routes/{:02}.yaml", level)),
+                         ReadLayout(fmt::format("Level.{:02}", level)));
 }
 
 Route RouteOfCourse(const std::string& path, const std::vector<PieceFrame>& pieces) {
     std::filesystem::path file = std::filesystem::canonical(path);
-    const bool isLevel = file.parent_path() == std::filesystem::weakly_canonical(SourcePath("content/levels"));
-    return ReadRouteFile(isLevel ? SourcePath("tests/routes/" + file.filename().string()) : file.replace_extension(".route.yaml").string(), pieces);
+    const bool isLevel = file.parent_path().string().ends_with("/content/levels");
+    return ReadRouteFile(
+        isLevel ? file.parent_path() / "../../tests/routes" / file.filename() : file.replace_extension(".route.yaml"),
+        pieces);
 }
 
-}  // namespace velk
+} // namespace velk

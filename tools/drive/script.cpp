@@ -23,7 +23,8 @@ public:
     template <class T = double>
     T Number(T lowest = 0) {
         T number{};
-        if (!(line >> number) || number < lowest) throw std::runtime_error(fmt::format("expected a number of at least {}", lowest));
+        if (!(line >> number) || number < lowest)
+            throw std::runtime_error(fmt::format("expected a number of at least {}", lowest));
         return number;
     }
     Vec2 Point() { return {Number(-1.f), Number(-1.f)}; }
@@ -85,7 +86,7 @@ void RunLine(Stage& stage, const std::string& text) {
     if (!given.isOver()) throw std::runtime_error("too many arguments");
 }
 
-}  // namespace
+} // namespace
 
 void RunScript(const Driver::Options& options, std::istream& script, std::ostream& out) {
     Stage stage{Driver(options), Monkey(stage.driver, options.seed), out};
@@ -99,4 +100,4 @@ void RunScript(const Driver::Options& options, std::istream& script, std::ostrea
     }
 }
 
-}  // namespace velk
+} // namespace velk

@@ -10,4 +10,4 @@ namespace velk {
 /// What they print is JSON, one object a line. A command that fails throws with its line number.
 void RunScript(const Driver::Options& options, std::istream& script, std::ostream& out);
 
-}  // namespace velk
+} // namespace velk

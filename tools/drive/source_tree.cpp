@@ -2,6 +2,8 @@
 
 namespace velk {
 
-std::string SourcePath(std::string_view relative) { return VELK_SOURCE_DIR "/" + std::string(relative); }
+std::string SourcePath(std::string_view relative) {
+    return VELK_SOURCE_DIR "/" + std::string(relative);
+}
 
-}  // namespace velk
+} // namespace velk

@@ -35,4 +35,4 @@ private:
     std::optional<Stroke> stroke;
 };
 
-}  // namespace velk
+} // namespace velk

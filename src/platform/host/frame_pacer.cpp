@@ -13,4 +13,4 @@ double FramePacer::WaitForFrame(int framesPerSecond) {
     return duration<double>(due - std::exchange(lastFrame, due)).count();
 }
 
-}  // namespace velk
+} // namespace velk

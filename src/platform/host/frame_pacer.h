@@ -15,4 +15,4 @@ private:
     std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
 };
 
-}  // namespace velk
+} // namespace velk

@@ -7,9 +7,14 @@
 namespace velk {
 
 LogFile::LogFile(std::string path, bool echo)
-    : path(std::move(path)), echo(echo), file(this->path), previous(Log::SetSink(std::bind_front(&LogFile::Write, this))) {}
+    : path(std::move(path)),
+      echo(echo),
+      file(this->path),
+      previous(Log::SetSink(std::bind_front(&LogFile::Write, this))) {}
 
-LogFile::~LogFile() { Log::SetSink(std::move(previous)); }
+LogFile::~LogFile() {
+    Log::SetSink(std::move(previous));
+}
 
 void LogFile::Write(Log::Level level, std::string_view line) {
     line = line.substr(0, kLargestSize / 4);
@@ -29,4 +34,4 @@ void LogFile::DropOlderHalf() {
     size = kept.size();
 }
 
-}  // namespace velk
+} // namespace velk

@@ -28,4 +28,4 @@ private:
     Log::Sink previous;
 };
 
-}  // namespace velk
+} // namespace velk

@@ -15,8 +15,8 @@ class LogFile;
 class Runtime {
 public:
     struct Options {
-        std::string dataFolder;    ///< Empty for the player's own.
-        std::string settingsFile;  ///< Empty for the one in the data folder.
+        std::string dataFolder;   ///< Empty for the player's own.
+        std::string settingsFile; ///< Empty for the one in the data folder.
         std::uint64_t seed = 1;
         bool echoLog = false;
         bool clockIsSimulated = false;
@@ -31,4 +31,4 @@ private:
     std::unique_ptr<LogFile> log;
 };
 
-}  // namespace velk
+} // namespace velk

@@ -16,7 +16,7 @@ std::optional<int> ParseSide(std::string_view text) {
     return whole && side >= kSmallestSide && side <= kLargestSide ? std::optional(side) : std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<ScreenSize> ScreenSize::Parse(std::string_view text) {
     const std::size_t cross = text.find('x');
@@ -31,8 +31,9 @@ ScreenSize ScreenSize::Supported() const {
 
 Rect ScreenSize::FittedInto(ScreenSize window) const {
     const double scale = std::min(1.0 * window.width / width, 1.0 * window.height / height);
-    const int fittedWidth = std::max(RoundToInt(width * scale), 1), fittedHeight = std::max(RoundToInt(height * scale), 1);
+    const int fittedWidth = std::max(RoundToInt(width * scale), 1),
+              fittedHeight = std::max(RoundToInt(height * scale), 1);
     return {{(window.width - fittedWidth) / 2, (window.height - fittedHeight) / 2}, {fittedWidth, fittedHeight}};
 }
 
-}  // namespace velk
+} // namespace velk

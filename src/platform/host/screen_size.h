@@ -19,4 +19,4 @@ struct ScreenSize {
     Rect FittedInto(ScreenSize window) const;
 };
 
-}  // namespace velk
+} // namespace velk

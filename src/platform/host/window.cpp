@@ -13,7 +13,9 @@ namespace {
 
 constexpr ScreenSize kSmallestWindow{320, 180};
 
-[[noreturn]] void Fail(std::string_view what) { throw GraphicsError(fmt::format("{}: {}", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+    throw GraphicsError(fmt::format("{}: {}", what, SDL_GetError()));
+}
 
 std::shared_ptr<void> OpenVideo() {
     // Left to itself, SDL would fall back to a driver that shows nothing.
@@ -38,10 +40,12 @@ SDL_Window* OpenWindow(const Window::Options& options) {
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
 
     ScreenSize size = options.size;
-    if (SDL_DisplayMode desktop; options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) size = {desktop.w, desktop.h};
+    if (SDL_DisplayMode desktop; options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        size = {desktop.w, desktop.h};
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          size.width, size.height, flags);
     if (!window) Fail("Cannot open a window for OpenGL ES 3.0");
     SDL_SetWindowMinimumSize(window, kSmallestWindow.width, kSmallestWindow.height);
     return window;
@@ -51,11 +55,12 @@ SDL_Window* OpenWindow(const Window::Options& options) {
 float TouchDensity(bool fullscreen) {
     float dpi = 0;
     for (int i = 0; fullscreen && i < SDL_GetNumTouchDevices(); ++i)
-        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) SDL_GetDisplayDPI(0, nullptr, nullptr, &dpi);
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT)
+            SDL_GetDisplayDPI(0, nullptr, nullptr, &dpi);
     return dpi;
 }
 
-}  // namespace
+} // namespace
 
 Window::Window(const Options& options) : video(OpenVideo()), window(OpenWindow(options), SDL_DestroyWindow) {
     const SDL_GLContext made = SDL_GL_CreateContext(window.get());
@@ -71,20 +76,24 @@ Window::Window(const Options& options) : video(OpenVideo()), window(OpenWindow(o
     Screen::dpi = TouchDensity(options.fullscreen);
 }
 
-Window::~Window() { Graphics::Close(); }
+Window::~Window() {
+    Graphics::Close();
+}
 
 void Window::SetIcon(const std::string& name) {
     Bitmap icon = Bitmap::ReadPng(Resources::PathOf(name + ".png"));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.width, icon.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     for (int row = 0; row < icon.height; ++row)
-        std::copy_n(icon.at(0, icon.height - 1 - row), icon.width * icon.channels, static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{row} * surface->pitch);
+        std::copy_n(icon.at(0, icon.height - 1 - row), icon.width * icon.channels,
+                    static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{row} * surface->pitch);
     SDL_SetWindowIcon(window.get(), surface);
     SDL_FreeSurface(surface);
 }
 
 void Window::Present() {
-    if (const int wanted = Screen::verticalSync; std::exchange(swapInterval, wanted) != wanted) SDL_GL_SetSwapInterval(wanted);
+    if (const int wanted = Screen::verticalSync; std::exchange(swapInterval, wanted) != wanted)
+        SDL_GL_SetSwapInterval(wanted);
     Renderer::DrawFrame(viewport());
     SDL_GL_SwapWindow(window.get());
 }
@@ -94,7 +103,9 @@ void Window::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-bool Window::isMinimised() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }
+bool Window::isMinimised() const {
+    return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED;
+}
 
 ScreenSize Window::sizeInPixels() const {
     ScreenSize size;
@@ -108,12 +119,15 @@ Vec2 Window::sizeInPoints() const {
     return {width, height};
 }
 
-Rect Window::viewport() const { return ScreenSize{Screen::width, Screen::height}.FittedInto(sizeInPixels()); }
+Rect Window::viewport() const {
+    return ScreenSize{Screen::width, Screen::height}.FittedInto(sizeInPixels());
+}
 
 Vec2 Window::ScreenPointAt(Vec2 fraction) const {
     const ScreenSize pixels = sizeInPixels();
     const Rect picture = viewport();
-    return (Vec2(fraction.x * pixels.width, (1 - fraction.y) * pixels.height) - picture.min) / picture.size * Screen::size();
+    return (Vec2(fraction.x * pixels.width, (1 - fraction.y) * pixels.height) - picture.min) / picture.size *
+           Screen::size();
 }
 
-}  // namespace velk
+} // namespace velk

@@ -14,7 +14,7 @@ class Window {
 public:
     struct Options {
         std::string title;
-        std::string icon;  ///< The name of a texture.
+        std::string icon; ///< The name of a texture.
         ScreenSize size;
         bool fullscreen = false;
     };
@@ -45,4 +45,4 @@ private:
     int swapInterval = -1;
 };
 
-}  // namespace velk
+} // namespace velk

@@ -16,7 +16,7 @@ namespace {
 // Enough to notice a return at once, at next to no cost.
 constexpr int kFrameRateWhileAway = 15;
 
-}  // namespace
+} // namespace
 
 WindowHost::WindowHost(const Window::Options& windowOptions, Runtime::Options runtimeOptions) : window(windowOptions) {
     runtimeOptions.seed = std::random_device()();
@@ -96,6 +96,8 @@ void WindowHost::HandleFinger(const SDL_TouchFingerEvent& finger) const {
     feed(static_cast<int>(finger.fingerId), window.ScreenPointAt({finger.x, finger.y}));
 }
 
-Vec2 WindowHost::MouseAt(int x, int y) const { return window.ScreenPointAt((Vec2(x, y) + 0.5f) / window.sizeInPoints()); }
+Vec2 WindowHost::MouseAt(int x, int y) const {
+    return window.ScreenPointAt((Vec2(x, y) + 0.5f) / window.sizeInPoints());
+}
 
-}  // namespace velk
+} // namespace velk

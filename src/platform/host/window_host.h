@@ -33,4 +33,4 @@ private:
     bool away = false;
 };
 
-}  // namespace velk
+} // namespace velk

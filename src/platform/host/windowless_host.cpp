@@ -10,7 +10,8 @@
 
 namespace velk {
 
-WindowlessHost::WindowlessHost(ScreenSize size, int framesPerSecond, Runtime::Options options) : framesPerSecond(framesPerSecond) {
+WindowlessHost::WindowlessHost(ScreenSize size, int framesPerSecond, Runtime::Options options)
+    : framesPerSecond(framesPerSecond) {
     Screen::width = size.Supported().width;
     Screen::height = size.Supported().height;
     UtcClock::SetSource([this, start = DateTime::Parse("2027-01-01T09:00:00").value()] {
@@ -27,7 +28,9 @@ WindowlessHost::~WindowlessHost() {
     UtcClock::SetSource({});
 }
 
-void WindowlessHost::RunFrame() { Scene::RunFrame(frameLength()); }
+void WindowlessHost::RunFrame() {
+    Scene::RunFrame(frameLength());
+}
 
 const RenderTexture& WindowlessHost::RunAndDrawFrame() {
     if (!picture) picture = std::make_unique<RenderTexture>(Screen::width, Screen::height);
@@ -43,4 +46,4 @@ void WindowlessHost::SetAway(bool isAway) {
     Scene::EnterBackground();
 }
 
-}  // namespace velk
+} // namespace velk

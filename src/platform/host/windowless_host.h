@@ -35,4 +35,4 @@ private:
     std::unique_ptr<RenderTexture> picture;
 };
 
-}  // namespace velk
+} // namespace velk
