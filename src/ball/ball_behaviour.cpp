@@ -123,7 +123,6 @@ void BallBehaviour::SetToSpawnPoint() {
 }
 
 void BallBehaviour::SetToNeutralPosition() {
-    CancelCalls("ResumeMovement");
     KillLevelEndTween();
     rigidbody->setPosition(kNeutralPosition);
     heading = kForward;

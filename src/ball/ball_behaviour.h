@@ -41,14 +41,14 @@ public:
     /// Whether that is the ball's object.
     static bool IsBall(const SceneObject& object);
 
-    /// Holds it where it is, deaf to touches.
+    /// Holds it where it is, deaf to touches, even if a reset was about to let it go.
     void StopMovement();
     /// Lets it go, from rest.
     void ResumeMovement();
     /// Puts it on the spawn point, and lets it go after so much game time.
     void Reset(float resumeDelay);
     void SetToSpawnPoint();
-    /// Parks it far away, and calls off whatever was still going to move it.
+    /// Parks it far away, and ends its glide or its bobbing over a gate.
     void SetToNeutralPosition();
     /// Brings it to a halt over the next few steps.
     void AutoBrake();
