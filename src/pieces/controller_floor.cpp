@@ -12,6 +12,7 @@ constexpr float kNarrowestStrip = 0.01f;
 } // namespace
 
 VELK_COMPONENT(ControllerFloor);
+VELK_COMPONENT(ControllerFloorMitre);
 
 void ControllerFloor::Describe(Fields& fields) {
     SlabPiece::Describe(fields);
@@ -66,6 +67,11 @@ void ControllerFloor::SetNames() {
 
 void ControllerFloor::BeforeRelease() {
     FloorSurface::FreezeBumps(object());
+}
+
+void ControllerFloorMitre::Setup() {
+    ControllerFloor::Setup();
+    PlaceSlab(theCollider);
 }
 
 } // namespace velk

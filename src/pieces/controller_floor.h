@@ -28,4 +28,11 @@ private:
     void PlaceWithStrips() const;
 };
 
+/// A floor that is half a slab, for the joint of a turn. The merging keeps only boxes of floors, and a box around it
+/// would stick out over a slope beside the turn, so its true shape is the collider of a part of its own.
+class ControllerFloorMitre : public ControllerFloor {
+public:
+    void Setup() override;
+};
+
 } // namespace velk

@@ -286,6 +286,7 @@ int Layout::AddFrame(PieceFrame frame, Laid lane) {
 
 void Layout::Finish(const Value& source, const std::string& name) {
     level_ = workshop.Finish();
+    level_->Get<LevelController>()->OrderCheckpoints();
     level_->setName(name);
     level_->Add<Palette>().colors =
         Resources::Require<Swatches>(fmt::format("Palettes/Arena{}", ArenaOf(source, name)));
