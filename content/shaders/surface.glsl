@@ -22,7 +22,7 @@ varying vec2 vAt;   // On the face, from its middle, in world units.
 varying vec2 vHalf; // Half the face's size.
 
 const vec3 kFromAbove = vec3(0.97, 0.96, 0.95);
-const vec3 kFromAside = vec3(0.74, 0.75, 0.84);
+const vec3 kFromAside = vec3(0.78, 0.79, 0.86);
 const vec3 kFromBelow = vec3(0.62, 0.63, 0.78);
 const vec3 kSunSide = vec3(0.8, 0.0, 0.6);
 const vec3 kSunWarmth = vec3(0.13, 0.10, 0.04);
@@ -71,15 +71,15 @@ void main() {
     vec3 color = Paint();
     color = mix(vec3(dot(color, vec3(0.3, 0.55, 0.15))), color, _Saturation);
     // In the shade a colour deepens, rather than greys.
-    color *= vLight * mix(color + 0.15, vec3(1.0), Saturate(vLight.g * 1.3 - 0.25));
+    color *= vLight * mix(color + 0.15, vec3(1.0), Saturate(vLight.g * 1.7 - 0.7));
 #ifdef GLOSSY
     vec3 normal = normalize(vNormal), sight = normalize(vWorld - eye);
     vec3 mirrored = reflect(sight, normal);
     float grazing = 1.0 + dot(sight, normal);
     color = mix(color, vec3(0.93, 0.96, 1.0), _Gloss * 0.5 * grazing * grazing * grazing);
     vec3 lamp = normalize(towardLight + vec3(0.0, 3.2, 0.0) - 1.6 * vec3(towardLight.z, 0.0, -towardLight.x));
-    float gleam = Saturate(dot(mirrored, lamp)), broad = gleam * gleam * gleam;
-    color = mix(color, vec3(1.0, 0.98, 0.92), _Gloss * (0.25 * broad * broad + 0.7 * smoothstep(0.94, 0.975, gleam)));
+    float gleam = Saturate(dot(mirrored, lamp)), broad = gleam * gleam * gleam * gleam;
+    color = mix(color, vec3(1.0, 0.98, 0.92), _Gloss * (0.3 * broad + 0.62 * smoothstep(0.88, 0.94, gleam)));
 #endif
     float far = Saturate(haze.a * 1.1 / gl_FragCoord.w - 0.1);
     result = vec4(mix(color, haze.rgb, far * (2.0 - far)), 1.0) * _Color.a;

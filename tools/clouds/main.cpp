@@ -19,7 +19,7 @@ constexpr float kEyeHeight = 520;
 constexpr float kWorldRadius = 50000; ///< Small, so that the horizon drops and leaves room for the sky.
 constexpr float kFarthest = 8000;
 constexpr float kHazeDistance = 5200;
-constexpr float kSoftness = 14; ///< How deep the eye sees into a cloud.
+constexpr float kSoftness = 22; ///< How deep the eye sees into a cloud.
 
 constexpr float kHorizon = Radians(-7.5f);
 
@@ -89,7 +89,7 @@ Field HeapClouds() {
 
 /// From -1 in the hollows to 1 on the crowns that face the sun.
 Field LightClouds(const Field& heights) {
-    const Vec3 sun = glm::normalize(Vec3(0.8f, 0.62f, 0.25f));
+    const Vec3 sun = glm::normalize(Vec3(0.45f, 0.85f, 0.2f));
     const Field rounded = heights.Blurred(3), near = heights.Blurred(14), wide = heights.Blurred(70);
     Field light;
     for (int y = 0; y < kFieldSize; ++y) {
@@ -100,7 +100,7 @@ Field LightClouds(const Field& heights) {
             };
             const float height = heights.at(x, y);
             const float openness = 0.02f * (height - near.at(x, y)) + 0.011f * (height - wide.at(x, y));
-            light.at(x, y) = std::tanh(0.7f * facing(rounded) + 0.9f * facing(near) + openness - 0.7f);
+            light.at(x, y) = std::tanh(0.8f * facing(rounded) + 1.2f * facing(near) + openness - 1.2f);
         }
     }
     return light;
@@ -111,7 +111,7 @@ float Veil(const Field& heights, Vec2 direction, float elevation) {
     const float height = InverseLerp(kHorizon, kHighest, elevation);
     const Vec2 point = direction * (620 / (height + 0.16f));
     const float density = heights.Between(point * 0.6f) + 0.45f * heights.Between(point * Vec2(3.1f, 1.7f));
-    const float cover = InverseLerp(190, 380, density);
+    const float cover = InverseLerp(120, 235, density);
     return 0.75f * cover * cover * (3 - 2 * cover) * std::sin(kPi * height);
 }
 

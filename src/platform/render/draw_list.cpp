@@ -35,6 +35,7 @@ void DrawList::AddParticle(const Particle& particle) {
 void DrawList::Sort() {
     std::ranges::stable_sort(solid, std::less{}, &Item::depth);
     std::ranges::stable_sort(blended, std::greater{}, &Item::depth);
+    std::ranges::stable_sort(particles, std::greater{}, &Particle::size);
 }
 
 } // namespace velk

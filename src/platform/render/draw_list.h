@@ -43,7 +43,8 @@ public:
     const View& view() const { return view_; }
     void AddMesh(const Mesh& mesh, std::span<const std::shared_ptr<Material>> materials, const Mat4& toWorld);
     void AddParticle(const Particle& particle);
-    /// Solid things from near to far, so that hidden pixels are never shaded; the others from far to near.
+    /// Solid things from near to far, so that hidden pixels are never shaded; the others from far to near;
+    /// and particles from large to small, so that sparks show on a glow.
     void Sort();
 
     std::vector<Item> solid, blended;

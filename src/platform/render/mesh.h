@@ -25,6 +25,7 @@ struct Vertex {
 /// "Meshes/Cube" (1 wide; four vertices a face, in the order +z, +y, -z, -y, -x, +x), "Meshes/Quad" (1 wide, facing
 /// -z), "Meshes/Sphere" (1 across; also "SphereFine" and "SphereCoarse"), "Meshes/Cylinder" (1 across, 2 high, along y)
 /// and "Meshes/Ring" (a thin torus 1 across, about y).
+/// "Meshes/Pad" is a disc 1 across and 1 high that stands on the origin; its sloping rim is a second sub-mesh.
 class Mesh : public Resource {
 public:
     using Index = std::uint32_t;

@@ -43,7 +43,7 @@ void ParticleSystem::Describe(Fields& fields) {
 
 void ParticleSystem::OnEnable() {
     Drawable::OnEnable();
-    if (playOnEnable) Play();
+    if (playOnEnable) Begin();
 }
 
 void ParticleSystem::OnDisable() {
@@ -57,7 +57,7 @@ void ParticleSystem::OnFrame() {
     if (Time::Now() > lastBirth + startLifetime) object().Destroy();
 }
 
-void ParticleSystem::Play() {
+void ParticleSystem::Begin() {
     if (isPlaying()) return;
     playedAt = Time::Now();
     stoppedAt = kNever;
@@ -66,11 +66,15 @@ void ParticleSystem::Play() {
     seed = Random(std::bit_cast<std::uint64_t>(playedAt + place.x + place.z)).Next();
 }
 
+void ParticleSystem::Play() {
+    for (ParticleSystem* part : object().GetAllBelow<ParticleSystem>()) part->Begin();
+}
 void ParticleSystem::Stop() {
-    stoppedAt = std::min(stoppedAt, Time::Now());
+    for (ParticleSystem* part : object().GetAllBelow<ParticleSystem>())
+        part->stoppedAt = std::min(part->stoppedAt, Time::Now());
 }
 void ParticleSystem::Clear() {
-    clearedAt = Time::Now();
+    for (ParticleSystem* part : object().GetAllBelow<ParticleSystem>()) part->clearedAt = Time::Now();
 }
 
 bool ParticleSystem::isPlaying() const {

@@ -24,6 +24,8 @@ public:
     Bounds localBounds() const override;
     void Submit(DrawList& list) const override;
 
+    // These three also act on the systems below its object, which are parts of one effect.
+
     /// Nothing happens while it is playing.
     void Play();
     /// Emits no more; what is in the air lives on.
@@ -59,6 +61,7 @@ private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
     struct Particle;
+    void Begin();
     std::vector<Particle> Living() const;
 
     double playedAt = kNever, stoppedAt = kNever, clearedAt = -kNever;

@@ -62,10 +62,26 @@ VELK_MESH(Cylinder) {
     return mesh;
 }
 
+VELK_MESH(Pad) {
+    constexpr int kSegments = 48;
+    static constexpr float kTopRadius = 0.47f;
+    Mesh mesh;
+    mesh.AddSheet(kSegments, 1, [](Vec2 at) {
+        const Vec3 out = Around(at.x) * (kTopRadius * at.y);
+        return Vertex{kUp + out, kUp, Vec2(out.x, out.z) + 0.5f};
+    });
+    const auto rim = [](Vec2 at) {
+        const Vec3 normal = Normalized(Around(at.x) + kUp * (0.5f - kTopRadius));
+        return Vertex{Around(at.x) * Lerp(0.5f, kTopRadius, at.y) + kUp * at.y, normal, at};
+    };
+    mesh.AddSheet(kSegments, 1, rim, 1);
+    return mesh;
+}
+
 VELK_MESH(Ring) {
     constexpr float kTubeRadius = 0.04f;
     Mesh mesh;
-    mesh.AddSheet(40, 8, [](Vec2 at) {
+    mesh.AddSheet(56, 10, [](Vec2 at) {
         const Vec3 tube = Around(at.y), normal = Around(at.x) * tube.x + kUp * tube.z;
         return Vertex{Around(at.x) * (0.5f - kTubeRadius) + normal * kTubeRadius, normal, at};
     });
