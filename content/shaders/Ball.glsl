@@ -10,6 +10,6 @@ vec3 Paint() {
     vec3 color = mix(_Color.rgb, _Line.rgb, Above(0.285 - latitude));
     color = mix(color, _Accent.rgb, Above(max(0.24 - latitude, latitude - 0.955)));
     // Little light gets under a ball.
-    return color * mix(vec3(0.72, 0.62, 0.7), vec3(1.04), smoothstep(-0.75, 0.55, vNormal.y));
+    return color * mix(vec3(0.8, 0.68, 0.62), vec3(1.05, 1.04, 1.0), smoothstep(-0.8, 0.3, vNormal.y));
 }
 #endif

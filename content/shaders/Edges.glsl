@@ -19,7 +19,9 @@ out vec4 result;
 
 void main() {
     float offset = dot(vOffset, vec3(gl_FragCoord.xy, 1.0));
-    vec2 neighbour = clamp(gl_FragCoord.xy - viewport.xy + vStep * sign(offset), vec2(0.0), viewport.zw - 1.0);
-    result = texelFetch(picture, ivec2(neighbour), 0) * max(0.5 - abs(offset), 0.0);
+    vec2 pixel = gl_FragCoord.xy - viewport.xy;
+    vec2 neighbour = clamp(pixel + vStep * sign(offset), vec2(0.0), viewport.zw - 1.0);
+    result = mix(texelFetch(picture, ivec2(pixel), 0), texelFetch(picture, ivec2(neighbour), 0),
+                 max(0.5 - abs(offset), 0.0));
 }
 #endif

@@ -13,9 +13,14 @@ VELK_COMPONENT(EdgeTrim);
 
 namespace {
 
-constexpr float kWidth = 0.11f;
-constexpr float kDrop = 0.13f;  ///< Down the floor's side.
-constexpr float kProud = 0.01f; ///< Of the floor, just enough to be drawn over it.
+constexpr float kWidth = 0.13f;
+/// Enough that a far edge still shows from a low angle, and too little to be taken for a kerb.
+constexpr float kProud = 0.03f;
+/// Across a band, from the floor to down its side: places and normals, each as outward and up from the edge.
+const std::pair<Vec2, Vec2> kProfile[] = {{{-kWidth, 0.001f}, {-0.8f, 1}},
+                                          {{-kWidth + 0.04f, kProud}, {-0.1f, 1}},
+                                          {{0.015f, kProud}, {0.4f, 1}},
+                                          {{0.015f, -0.13f}, {1, 0.2f}}};
 /// A floor this far beyond an edge, and within so much of its height, carries it on.
 constexpr float kReach = 0.02f, kStep = 0.06f;
 
@@ -94,10 +99,11 @@ std::vector<Span> OpenParts(const std::vector<Triangle>& floors, Vec3 from, Vec3
 }
 
 void AddBand(Mesh& mesh, Vec3 from, Vec3 to, Vec3 outward, Vec3 normal) {
-    const Vec3 inner = normal * kProud - outward * kWidth, brink = (normal + outward) * kProud;
-    const Vec3 foot = outward * kProud - normal * kDrop;
-    mesh.AddFace({from + brink, to + brink, to + inner, from + inner});
-    mesh.AddFace({from + foot, to + foot, to + brink, from + brink});
+    mesh.AddSheet(1, std::size(kProfile) - 1, [&](Vec2 at) {
+        const auto& [place, facing] = kProfile[RoundToInt(at.y * (std::size(kProfile) - 1))];
+        return Vertex{Lerp(from, to, at.x) + outward * place.x + normal * place.y,
+                      Normalized(outward * facing.x + normal * facing.y), at};
+    });
 }
 
 void TrimEdge(Mesh& mesh, const std::vector<Triangle>& floors, const Triangle& floor, int edge) {
@@ -108,7 +114,7 @@ void TrimEdge(Mesh& mesh, const std::vector<Triangle>& floors, const Triangle& f
     for (const auto [from, to] : OpenParts(floors, beyond, beyond + way)) {
         if ((to - from) * Length(way) < kReach) continue;
         // Where another floor cuts it short, it runs on to meet that floor's band.
-        const float before = from > 0 ? kWidth : kProud, after = to < 1 ? kWidth : kProud;
+        const float before = from > 0 ? kWidth - kReach : kReach / 2, after = to < 1 ? kWidth - kReach : kReach / 2;
         AddBand(mesh, start + way * from - along * before, start + way * to + along * after, outward, floor.normal);
     }
 }

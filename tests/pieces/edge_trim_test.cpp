@@ -8,11 +8,11 @@ namespace {
 
 /// Whether a band lies on the floor at that place.
 bool IsTrimmed(const Mesh& bands, Vec2 place) {
-    for (std::size_t i = 0; i < bands.vertices().size(); i += 4) {
-        const Vertex &first = bands.vertices()[i], &opposite = bands.vertices()[i + 2];
-        Bounds face{first.position, {0, 1, 0}};
-        face.Include(opposite.position);
-        if (first.normal.y > 0.9f && face.Contains({place.x, 0, place.y})) return true;
+    const auto corners = bands.triangles(0);
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+        Bounds triangle{bands.vertices()[corners[i]].position, {0, 1, 0}};
+        for (const int n : {1, 2}) triangle.Include(bands.vertices()[corners[i + n]].position);
+        if (triangle.Contains({place.x, 0, place.y})) return true;
     }
     return false;
 }

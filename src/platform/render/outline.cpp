@@ -1,5 +1,6 @@
 #include "platform/render/outline.h"
 
+#include <glm/matrix.hpp>
 #include <map>
 
 #include "platform/render/mesh.h"
@@ -9,7 +10,7 @@ namespace {
 
 constexpr std::size_t kEdgesInARun = 96;
 constexpr float kSharpestSmoothBend = 0.97f; ///< As the cosine between the normals of a vertex's copies.
-constexpr float kNearer = 0.025f;            ///< As a share of the distance.
+constexpr float kMostGrazing = 0.05f;        ///< As the cosine between a normal and the line of sight.
 
 using Spot = std::array<int, 3>;
 
@@ -75,17 +76,29 @@ void Outline::Add(const Edge& edge) {
 void Outline::Trace(const View& view, const Mat4& toWorld, std::vector<Line>& lines) const {
     const Mat4 toClip = view.toClip * toWorld;
     const Frustum frustum(toClip);
-    const Vec4 eye = Inverse(toWorld) * (view.orthographic ? Vec4(-view.forward, 0) : Vec4(view.eye, 1));
+    const Mat4 toLocal = Inverse(toWorld);
+    const Vec4 eye = toLocal * (view.orthographic ? Vec4(-view.forward, 0) : Vec4(view.eye, 1));
     const auto toEye = [&](Vec3 point) { return Vec3(eye) - point * eye.w; };
-    const auto project = [&](Vec3 point) { return toClip * Vec4(point + toEye(point) * kNearer, 1); };
+    const Mat3 turnNormal = glm::transpose(Mat3(toLocal));
+    // Nearer by as much as its own face, or a floor that it stands on, can come nearer within a pixel. Any more, and
+    // hidden edges would show.
+    const auto project = [&](Vec3 point, Vec3 normal) {
+        const Vec3 sight = toEye(point);
+        const Vec3 worldSight = TransformVector(toWorld, sight);
+        const float facing = std::min(Dot(normal, sight) / Length(turnNormal * normal), std::abs(worldSight.y));
+        const float grazing = kMostGrazing * Length(worldSight);
+        const float pixel = view.pixelSize * std::abs((toClip * Vec4(point, 1)).w);
+        return toClip * Vec4(point + sight * (pixel / std::max(facing, grazing)), 1);
+    };
 
     for (const Run& run : runs) {
         if (!frustum.Touches(run.bounds)) continue;
         for (const Edge& edge : run.edges) {
             const Vec3 sight = toEye(edge.from);
-            const bool left = Dot(edge.left, sight) > 0, right = Dot(edge.right, sight) > 0;
-            if (left == right && !(left && edge.isCrease)) continue;
-            Line line{project(edge.from), project(edge.to)};
+            const float left = Dot(edge.left, sight), right = Dot(edge.right, sight);
+            if (std::max(left, right) <= 0 || (std::min(left, right) > 0 && !edge.isCrease)) continue;
+            const Vec3 steeper = left > 0 && (left < right || right <= 0) ? edge.left : edge.right;
+            Line line{project(edge.from, steeper), project(edge.to, steeper)};
             if (View::ClipToNearPlane(line.from, line.to)) lines.push_back(line);
         }
     }

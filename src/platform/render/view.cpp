@@ -29,7 +29,8 @@ View::View(const Camera& camera, Rect viewport)
       right(camera.object().right()),
       up(camera.object().up()),
       forward(camera.object().forward()),
-      orthographic(camera.orthographic) {}
+      orthographic(camera.orthographic),
+      pixelSize(2 / (viewport.size.y * (toClip * Vec4(up, 0)).y)) {}
 
 bool View::ClipToNearPlane(Vec4& from, Vec4& to) {
     const float a = from.z + from.w, b = to.z + to.w;

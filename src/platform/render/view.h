@@ -36,6 +36,7 @@ struct View {
     Frustum frustum;
     Vec3 eye, right, up, forward;
     bool orthographic;
+    float pixelSize; ///< In the world, where the w of clip space is 1.
 };
 
 } // namespace velk

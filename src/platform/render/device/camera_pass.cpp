@@ -183,7 +183,8 @@ void CameraPass::RetouchEdges() const {
     if (ends.empty()) return;
 
     surface.BindSnapshot();
-    DrawCalls::SetState(Blend::Alpha, Depth::Test, Faces::Both);
+    // Where edges share a pixel, the nearest has it.
+    DrawCalls::SetState(Blend::Opaque, Depth::TestAndWrite, Faces::Both);
     Program::Use("Shaders/Edges").Set("viewport", Vec4(view.viewport.min, view.viewport.size));
     DrawOnce(Shape::Lines, ends, {4, 3, 2});
 }
