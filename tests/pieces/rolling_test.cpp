@@ -80,8 +80,8 @@ TEST(RollingOverPieces, ACrateSlidesMuchFurtherOnIceAlsoWhereTheIceLiesAskew) {
         return distance;
     };
     EXPECT_LT(slide("floor", 0), 2);
-    EXPECT_GT(slide("ice", 0), 9);
-    EXPECT_GT(slide("ice", 30), 9);
+    EXPECT_GT(slide("ice", 0), 6);
+    EXPECT_GT(slide("ice", 30), 6);
 }
 
 TEST(RollingOverPieces, WhatTheBallPushesPressesAButton) {

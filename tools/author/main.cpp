@@ -42,7 +42,7 @@ void AddPreview(CLI::App& app, Arguments& arguments) {
     preview->add_option("--zoom", arguments.preview.zoom, "Show only so far around the selected piece")
         ->needs(select)
         ->check(CLI::PositiveNumber);
-    preview->add_flag("!--no-names", arguments.preview.showsNames, "Leave the pieces' names out");
+    preview->add_flag("--plain", arguments.preview.isPlain, "Leave names and guides out");
     preview->callback([&] {
         const Layout layout(Value::ReadYamlFile(arguments.file), LevelNameOf(arguments.file));
         DrawPreview(layout, arguments.preview).WritePng(arguments.picture);

@@ -12,7 +12,7 @@
 namespace velk {
 namespace {
 
-const Vec3 kFromAbove{90, 0, 0}, kFromAnAngle{35, -30, 0};
+const Vec3 kFromAbove{90, 0, 0}, kFromAnAngle{30, -55, 0};
 constexpr float kMargin = 1.06f;
 
 /// What the picture must hold, in the space of a camera that is turned that way.
@@ -60,7 +60,7 @@ void Paste(const Bitmap& view, Bitmap& picture, int left) {
 Bitmap DrawPreview(const Layout& layout, const PreviewOptions& options) {
     const PieceFrame* focus = layout.course().Find(options.selected);
     if (!focus && !options.selected.empty()) throw ContentError("there is no piece named " + options.selected);
-    if (focus) layout.HandleOf(*focus).DrawSelected();
+    if (focus && !options.isPlain) layout.HandleOf(*focus).DrawSelected();
 
     Screen::width = Screen::height = options.size;
     SceneObject& studio = Resources::Require<Template>("author/Studio")->Instantiate();
@@ -68,7 +68,7 @@ Bitmap DrawPreview(const Layout& layout, const PreviewOptions& options) {
     Bitmap picture(2 * options.size, options.size);
     for (const bool isFromAbove : {true, false}) {
         Aim(camera, FromEuler(isFromAbove ? kFromAbove : kFromAnAngle), layout, focus, options.zoom);
-        SceneObject* names = isFromAbove && options.showsNames ? &WriteNames(layout.course(), camera) : nullptr;
+        SceneObject* names = isFromAbove && !options.isPlain ? &WriteNames(layout.course(), camera) : nullptr;
         Paste(Renderer::Capture(), picture, isFromAbove ? 0 : options.size);
         if (names) names->DestroyNow();
     }

@@ -15,7 +15,8 @@ struct PreviewOptions {
     std::string selected;
     /// Shows only so far around the selected piece.
     std::optional<float> zoom;
-    bool showsNames = true;
+    /// Without names and guides.
+    bool isPlain = false;
 };
 
 /// The course from above, with +z up, and beside that from an angle. Throws if there is no such piece as is selected.

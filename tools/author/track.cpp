@@ -19,7 +19,7 @@ float TanHalf(float angle) {
 }
 
 int JointsFor(float angle, float most) {
-    return static_cast<int>(std::ceil(std::abs(angle) / most - kNegligible));
+    return std::max(static_cast<int>(std::ceil(std::abs(angle) / most - kNegligible)), 1);
 }
 
 } // namespace
