@@ -21,8 +21,7 @@ void Thumb::Lift() {
     if (!stroke) return;
     if (stroke->isDown) InputFeed::FingerUp(kFinger, InPixels(stroke->position));
     stroke.reset();
-    // The next stroke lands in the frame in which it is begun, which is already one after this.
-    rested = frameLength;
+    rested = 0;
 }
 
 void Thumb::Begin(Vec2 offset) {

@@ -1,37 +1,13 @@
-#include <csignal>
-#include <cstdio>
-
 #include "platform/canvas/button.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/host/window_host.h"
 #include "platform/input/input.h"
 #include "support/frames.h"
 #include "support/paths.h"
+#include "support/virtual_display.h"
 
 namespace velk {
 namespace {
-
-/// An X server of 512 x 384 pixels, which is the display of this process for as long as it lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay() : output(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 512x384x24 2>/dev/null", "r")) {
-        int number = 0;
-        isUp = std::fscanf(output, "%d %d", &process, &number) == 2;
-        setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);
-        setenv("SDL_VIDEODRIVER", "x11", true);
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    ~VirtualDisplay() {
-        if (isUp) kill(process, SIGTERM);
-        pclose(output);
-    }
-
-    bool isUp = false;
-
-private:
-    std::FILE* output;
-    int process = 0;
-};
 
 class Hand : public Component {
 public:
@@ -58,8 +34,7 @@ private:
 };
 
 TEST(RealWindow, AMouseClicksAButtonAndDragsAndWheelsTheViewAroundIt) {
-    const VirtualDisplay display;
-    ASSERT_TRUE(display.isUp);
+    const VirtualDisplay display({512, 384});
     const TemporaryFolder folder;
     WindowHost host({.icon = "Icon", .size = {512, 384}}, {.dataFolder = folder.path()});
 
