@@ -85,7 +85,8 @@ void Outline::Trace(const View& view, const Mat4& toWorld, std::vector<Line>& li
     const auto project = [&](Vec3 point, Vec3 normal) {
         const Vec3 sight = toEye(point);
         const Vec3 worldSight = TransformVector(toWorld, sight);
-        const float facing = std::min(Dot(normal, sight) / Length(turnNormal * normal), std::abs(worldSight.y));
+        float facing = Dot(normal, sight) / Length(turnNormal * normal);
+        if (worldSight.y > 0) facing = std::min(facing, worldSight.y);
         const float grazing = kMostGrazing * Length(worldSight);
         const float pixel = view.pixelSize * std::abs((toClip * Vec4(point, 1)).w);
         return toClip * Vec4(point + sight * (pixel / std::max(facing, grazing)), 1);
