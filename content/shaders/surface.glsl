@@ -62,7 +62,8 @@ float Rim(float width) {
     return max(Above(width - inside.x), Above(width - inside.y));
 }
 // Counts cells of about that size from the face's corner, so that a whole number of them fits.
-vec2 Cells(float size) { return (vAt / vHalf * 0.5 + 0.5) * max(floor(vHalf * (2.0 / size) + 0.5), 1.0); }
+// A face of 4.5 tiles must not round up in one pixel and down in the next.
+vec2 Cells(float size) { return (vAt / vHalf * 0.5 + 0.5) * max(floor(vHalf * (2.0 / size) + 0.513), 1.0); }
 float Hash(vec2 cell) { return fract(dot(cell, vec2(0.754877, 0.569840)) + cell.x * cell.y * 0.3183); }
 
 vec3 Paint();
