@@ -3,6 +3,7 @@
 
 #include "platform/host/window_host.h"
 #include "platform/scene/template.h"
+#include "ui/tutorial/tutorial_interface.h"
 
 int main(int argc, char** argv) {
     using namespace velk;
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", runtime.dataFolder, "Where progress is kept")->type_name("DIR");
     app.add_option("--settings", runtime.settingsFile, "Settings of the online services")->type_name("FILE");
     app.add_flag("--verbose", runtime.echoLog, "Echo the log to the terminal");
+    app.add_flag("--recorder", TutorialInterface::showsRecorder, "Show the REC and PLAY buttons during levels");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -19,6 +19,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
 #include "play/game.h"
+#include "ui/tutorial/tutorial_interface.h"
 
 namespace velk {
 namespace {
@@ -43,6 +44,7 @@ Driver::Driver(Options given) : options(std::move(given)) {
         courseRoute = RouteOfCourse(options.course, course->pieces);
         StartCourse(*course->level);
     } else {
+        TutorialInterface::showsRecorder = options.recorder;
         Resources::Require<Template>("Boot")->Instantiate();
     }
 }

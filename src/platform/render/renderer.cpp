@@ -49,11 +49,14 @@ void Renderer::DrawScreen(const Surface& surface) {
     std::vector<Camera*> cameras = Camera::AllLive();
     std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
     if (cameras.empty() || cameras.front()->backdrop == Backdrop::Keep) surface.Clear(kBlack);
-    for (const Camera* camera : cameras) {
+    const auto draw = [&](const Camera* camera) {
         CameraPass(*camera, surface).Draw();
         DrawOverlay(surface, camera);
-    }
+    };
+    const auto inFront = std::ranges::lower_bound(cameras, kOverlayDepth, {}, &Camera::depth);
+    std::for_each(cameras.begin(), inFront, draw);
     DrawOverlay(surface, nullptr);
+    std::for_each(inFront, cameras.end(), draw);
     surface.Complete();
     if (Program::TakeNews()) ReleaseCompilerMemory();
 }

@@ -19,7 +19,10 @@ class Surface;
 /// Draws the scene. Until one of these operations draws, nothing needs a graphics driver.
 class Renderer {
 public:
-    /// Raised after each camera has drawn, with that camera, and at the end of a frame with null.
+    /// Cameras of this depth or more draw in front of the frame's overlay.
+    static constexpr float kOverlayDepth = 100;
+
+    /// Raised after each camera has drawn, with that camera, and once a frame with null.
     static inline Event<Painter&, const Camera*> OverlayEvent;
     /// What cameras show behind everything. Its "_Haze" colour is what distant things fade into.
     static inline std::shared_ptr<Material> skybox;

@@ -163,7 +163,8 @@ void DialogFinish::AppendNewPoints(const Tween& sequence) {
 
 void DialogFinish::AppendRecordReward(const Tween& sequence) {
     const int lives = Economy::livesForRecord();
-    sequence.Call([this, lives] { Ui().displayAllLives->AddAnimated(lives, recordAnimationOrigin, kFlyingLifeSize, false); });
+    sequence.Call(
+        [this, lives] { Ui().displayAllLives->AddAnimated(lives, recordAnimationOrigin, kFlyingLifeSize, false); });
     sequence.Wait(Ui().displayAllLives->GetAddAnimationDuration(lives, true, true));
 }
 
@@ -208,7 +209,7 @@ Routine DialogFinish::StartShare(SocialManager::SharePlatform platform) {
     co_await NextFrame();
     if (!shareScreenShotReady) {
         ShareScreenshot::TakeScreenshotInstant(levelNumber, newTime, isNewRecord());
-        shareScreenShotReady = true;
+        shareScreenShotReady = !ShareScreenshot::screenshotImagePath().empty();
         co_await NextFrame();
         co_await NextFrame();
     }
