@@ -1,5 +1,6 @@
 #include "pieces/floor_surface.h"
 
+#include "pieces/bumpy_surface.h"
 #include "platform/scene/scene_object.h"
 
 namespace velk::FloorSurface {
@@ -12,6 +13,8 @@ std::string NameSuffix(const SceneObject& floor) {
     return IsSlippery(floor) ? "Slippery" : "";
 }
 
-void FreezeBumps(SceneObject&) {}
+void FreezeBumps(SceneObject& floor) {
+    for (BumpySurface* surface : floor.GetAllBelow<BumpySurface>()) surface->FreezeBumps();
+}
 
 } // namespace velk::FloorSurface

@@ -1,5 +1,6 @@
 #include "pieces/parts.h"
 
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/scene.h"
 
 namespace velk::Parts {
@@ -21,6 +22,10 @@ void Place(SceneObject* part, Vec3 position, Vec3 angles, Vec3 scale) {
 
 void MoveUnder(SceneObject* part, SceneObject* parent) {
     if (part) part->setParent(parent);
+}
+
+RigidBody* BodyOf(const SceneObject* part) {
+    return part ? part->Get<RigidBody>() : nullptr;
 }
 
 void Discard(SceneObject* part) {

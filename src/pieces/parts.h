@@ -10,6 +10,7 @@
 namespace velk {
 
 class Component;
+class RigidBody;
 class SceneObject;
 
 /// What pieces do with the parts that their templates bring. A part that is missing is skipped.
@@ -21,6 +22,9 @@ void Place(SceneObject* part, Vec3 position, Vec3 scale);
 void Place(SceneObject* part, Vec3 position, Vec3 angles, Vec3 scale);
 /// Keeps its pose in the world.
 void MoveUnder(SceneObject* part, SceneObject* parent);
+
+/// Null when it has none.
+RigidBody* BodyOf(const SceneObject* part);
 
 /// At the end of the frame while playing, at once otherwise.
 void Discard(SceneObject* part);

@@ -27,6 +27,13 @@ struct Passage {
         return passage;
     }
 
+    /// The same for a piece whose own axes are not those of the course: `facing` turns the course's into them.
+    Passage Facing(Quat facing) const {
+        Passage passage{isTrack, points, facing * foot, facing * entryFacing, facing * exitFacing};
+        for (Vec3& point : passage.points) point = facing * point;
+        return passage;
+    }
+
     /// Unless its source says otherwise, track follows the piece before it and anything else is put on that piece.
     bool isTrack = false;
     /// The middle of the running surface, from the entry to the exit.

@@ -36,4 +36,11 @@ protected:
     virtual void TakeValues() {}
 };
 
+/// Gives a handle's piece and its preset the values of another handle's piece. All three derive from `Values`.
+template <class Values>
+void CopyValues(RemoteControl& to, const RemoteControl& from) {
+    if (const Values* source = from.controller->Get<Values>())
+        *to.controller->Get<Values>() = *to.object().Get<Values>() = *source;
+}
+
 } // namespace velk

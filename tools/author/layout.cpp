@@ -10,6 +10,7 @@
 #include "pieces/controller_pipe.h"
 #include "pieces/edge_trim.h"
 #include "pieces/floor_surface.h"
+#include "pieces/spinners.h"
 #include "platform/render/material.h"
 #include "platform/render/palette.h"
 #include "platform/scene/template.h"
@@ -25,7 +26,7 @@ constexpr float kLevel = 0.002f;
 
 bool IsTube(const Workpiece& piece) {
     const SceneObject& object = piece.controller().object();
-    return object.Get<ControllerPipe>() || object.Get<BentPipe>();
+    return object.Get<ControllerPipe>() || object.Get<BentPipe>() || object.Get<ControllerRoller>();
 }
 
 /// From the entry, or if below zero back from the exit; by default the middle.

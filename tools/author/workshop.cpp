@@ -88,7 +88,8 @@ void Workpiece::Shape(const Sizes& sizes, std::optional<float> climb, bool rever
         (climb ? lock->lockHeight : lock->lockLenght) = true;
     for (const Value& entry : values.entries()) SetValue(entry);
     Rebuild();
-    Rebuild();
+    // A value may free a size that was tied to another, as that of an elliptical roller is.
+    Resize(lock || climb ? Sizes() : sizes);
     Check();
 
     passage_ = piece->GetPassage();
