@@ -78,6 +78,11 @@ bool Autopilot::isStuck() const {
     return Time::Now() - lastProgressAt > kPatience;
 }
 
+std::string Autopilot::intent() const {
+    const Waypoint& target = navigator.target();
+    return (navigator.isWaiting() ? "waiting on " : target.isLanding ? "jumping for " : "heading for ") + target.piece;
+}
+
 void Autopilot::Look() {
     const BallBehaviour& ball = *BallBehaviour::GetInstance();
     const OrbitCamera& camera = *OrbitCamera::GetInstance();

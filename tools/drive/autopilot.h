@@ -30,7 +30,8 @@ public:
     bool Plays(const SceneObject& candidate) const { return level == &candidate; }
     /// Whether it has got nowhere for so long that a player would press reset.
     bool isStuck() const;
-    const Waypoint& target() const { return navigator.target(); }
+    /// What it is about, in a few words.
+    std::string intent() const;
 
 private:
     struct Sight {

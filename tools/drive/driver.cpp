@@ -192,8 +192,8 @@ bool Driver::Steer(double seconds) {
     return Game::gameState == GameState::Finished;
 }
 
-const Waypoint* Driver::target() const {
-    return autopilot ? &autopilot->target() : nullptr;
+std::string Driver::intent() const {
+    return autopilot ? autopilot->intent() : "";
 }
 
 void Driver::Shoot(const std::string& file) {

@@ -54,8 +54,8 @@ public:
     void StartLevel(int number);
     /// Steers along the route for at most so long, and returns whether the level is finished.
     bool Steer(double seconds);
-    /// Where the autopilot is heading; null before it has steered.
-    const Waypoint* target() const;
+    /// What the autopilot is about; empty before it has steered.
+    std::string intent() const;
 
     void Shoot(const std::string& file);
     Json MeasureFrames(int count);

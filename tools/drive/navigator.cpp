@@ -144,12 +144,13 @@ void Navigator::ConsiderLeavingStop(const BallState& ball) {
 
 /// Rolls the ball along the way in thought, on time and a little early and late.
 bool Navigator::IsWaySafe(const BallState& ball, std::size_t stop) const {
-    constexpr float kStride = 0.3f;
+    constexpr float kStride = 0.3f, kLeeway = 0.5f;
     const std::size_t first = heldSince ? stop + 1 : next;
     Vec3 at = ball.position;
     float speed = std::max(Dot(ball.velocity, Heading(at, route[first].point)), 0.f);
     float seconds = 0;
     for (std::size_t i = first; i <= stop + route[stop].waitsFor; ++i) {
+        const Vec3 leeway = Cross(kUp, Heading(at, route[i].point)) * kLeeway;
         for (const Vec3 to = route[i].point; at != to;) {
             const float stride = std::min(kStride, Distance(at, to));
             const float limit = i <= stop ? route[i].speed : std::max(SpeedBefore(i, Distance(at, to)), kSlowestCorner);
@@ -160,7 +161,8 @@ bool Navigator::IsWaySafe(const BallState& ball, std::size_t stop) const {
             for (const float error : {-0.05f, 0.1f, 0.25f}) {
                 const float when = seconds + lateness + error;
                 if (forecast.IsThreatened(at, when)) return false;
-                if (i > stop && !route[i].isLanding && !forecast.IsSupported(at, when)) return false;
+                if (i <= stop || route[i].isLanding) continue;
+                if (!forecast.IsSupported(at + leeway, when) || !forecast.IsSupported(at - leeway, when)) return false;
             }
         }
     }

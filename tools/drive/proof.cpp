@@ -46,8 +46,7 @@ private:
         const Vec3 before = std::exchange(last, Ball().position());
         if (Game::gameState == GameState::Playing) distance += Distance(before, last);
         if (BallBehaviour::GetInstance()->isGrounded) lastOnGround = last;
-        if (const Waypoint* target = driver.target(); target && std::exchange(piece, target->piece) != target->piece)
-            Tell("heading for " + piece);
+        if (std::exchange(intent, driver.intent()) != driver.intent()) Tell(intent);
     }
 
     void OnDeath() const {
@@ -65,7 +64,7 @@ private:
     Driver& driver;
     bool trace;
     Vec3 last, lastOnGround;
-    std::string piece;
+    std::string intent;
 };
 
 } // namespace

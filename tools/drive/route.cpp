@@ -158,9 +158,8 @@ private:
 
         if (Shuttles(to)) return Board(exit, entry.piece, inward > 0);
         if (Shuttles(from)) return void(Add(PointAt(here = inside(kDockDepth)), entry.piece));
-        // A flush ramp needs no jump to leave, and a branch to the side leaves from the middle of its base.
-        const bool isSideways =
-            exit.along > kSamePlace && exit.along < from.length() - kSamePlace && from.kind != "trampoline";
+        // A branch to the side leaves from the middle of its base.
+        const bool isSideways = !isLaunched && exit.along > kSamePlace && exit.along < from.length() - kSamePlace;
         const float gap = Length(Flat(across)) - (isSideways ? from.size.x / 2 : 0);
         if (from.kind != "trampoline") WalkTo(exit, edge);
         if (isSideways) Add(edge + Normalized(Flat(across)) * (from.size.x / 2), exit.piece);
