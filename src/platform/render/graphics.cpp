@@ -45,8 +45,8 @@ void Graphics::Adopt() {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Resources that static objects hold are freed after the driver has gone.
-    std::atexit(Close);
+    // Resources that static objects hold are freed after the driver has shut down, and must not call it then.
+    std::atexit([] { ++GpuCopy::currentGeneration; });
 }
 
 void Graphics::Close() {

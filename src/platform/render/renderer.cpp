@@ -9,11 +9,23 @@
 #include "platform/render/device/driver_memory.h"
 #include "platform/render/device/program.h"
 #include "platform/render/device/surface.h"
+#include "platform/render/device/texture_storage.h"
 #include "platform/render/graphics.h"
 #include "platform/render/painter.h"
 #include "platform/render/texture.h"
 
 namespace velk {
+namespace {
+
+/// At once, and again later: a driver goes on compiling variants of a shader as new kinds of draw come along.
+void TidyAfterNewShaders() {
+    constexpr int kFramesUntilSettled = 120;
+    static int framesSince = 0;
+    framesSince = Program::TakeNews() ? 0 : std::min(framesSince + 1, kFramesUntilSettled + 1);
+    if (framesSince == 0 || framesSince == kFramesUntilSettled) ReleaseCompilerMemory();
+}
+
+} // namespace
 
 void Renderer::DrawFrame(Rect viewport) {
     if (viewport.size.x < 1 || viewport.size.y < 1) return;
@@ -42,6 +54,7 @@ int Renderer::drawCalls() {
 
 void Renderer::DrawTargets() {
     DrawCalls::count = 0;
+    TextureStorage::ReleaseIdle();
     for (const Camera* camera : Camera::AllLive()) camera->Render();
 }
 
@@ -58,7 +71,7 @@ void Renderer::DrawScreen(const Surface& surface) {
     DrawOverlay(surface, nullptr);
     std::for_each(inFront, cameras.end(), draw);
     surface.Complete();
-    if (Program::TakeNews()) ReleaseCompilerMemory();
+    TidyAfterNewShaders();
 }
 
 void Renderer::DrawToTarget(const Camera& camera, const Shader* replacement, std::string_view tag) {

@@ -4,17 +4,21 @@
 
 namespace velk {
 
-/// The enabled components of one class, in the order in which they were enabled.
+/// Those of one class that take part in drawing, in the order in which they joined.
 template <class T>
 class Roster {
 public:
-    static void Join(T* member) { members.push_back(member); }
-    static void Leave(T* member) { std::erase(members, member); }
-    static const std::vector<T*>& All() { return members; }
-    static T* Latest() { return members.empty() ? nullptr : members.back(); }
+    static void Join(T* member) { Members().push_back(member); }
+    static void Leave(T* member) { std::erase(Members(), member); }
+    static const std::vector<T*>& All() { return Members(); }
+    static T* Latest() { return All().empty() ? nullptr : All().back(); }
 
 private:
-    static inline std::vector<T*> members;
+    /// Never destroyed, because what static objects hold leaves only as the program ends.
+    static std::vector<T*>& Members() {
+        static auto* members = new std::vector<T*>;
+        return *members;
+    }
 };
 
 } // namespace velk

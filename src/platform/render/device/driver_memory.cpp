@@ -31,6 +31,9 @@ void ReleaseCompilerMemory() {
     };
     dl_iterate_phdr(releaseLibrary, nullptr);
     malloc_trim(0);
+    // Left to itself the allocator comes to serve whole pictures from the heap, and keeps their room when they go.
+    constexpr int kLargeBlock = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 #endif
 }
 

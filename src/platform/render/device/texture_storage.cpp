@@ -2,13 +2,18 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 #include "platform/render/graphics.h"
+#include "platform/render/roster.h"
 #include "platform/render/texture.h"
 
 namespace velk {
 namespace {
 
 constexpr GLenum kMaxAnisotropy = 0x84FE; ///< Of an extension that every graphics card has.
+
+constexpr int kLargeArea = 1000 * 1000;
 
 const Texture& White() {
     static const Texture white([] {
@@ -51,7 +56,7 @@ void Apply(const Sampling& sampling) {
 
 } // namespace
 
-TextureStorage::TextureStorage(const Texture& texture, int shrink) : shrink(shrink) {
+TextureStorage::TextureStorage(const Texture& texture, int shrink) : texture(texture), shrink(shrink) {
     Bitmap bitmap = texture.path.empty() ? texture.bitmap : Bitmap::ReadPng(texture.path, shrink);
     if (bitmap.bytes.empty()) {
         bitmap.width = texture.width();
@@ -59,13 +64,25 @@ TextureStorage::TextureStorage(const Texture& texture, int shrink) : shrink(shri
     }
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
-    Apply(texture.sampling);
+    Sampling sampling = texture.sampling;
+    if (!texture.path.empty() && texture.width() * texture.height() >= kLargeArea) {
+        // A backdrop is seen at about the size at which it is kept.
+        sampling.mipmaps = false;
+        Roster<TextureStorage>::Join(this);
+    }
+    Apply(sampling);
     Upload(std::move(bitmap));
-    if (texture.sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 TextureStorage::~TextureStorage() {
+    Roster<TextureStorage>::Leave(this);
     if (isCurrent()) glDeleteTextures(1, &id_);
+}
+
+void TextureStorage::ReleaseIdle() {
+    for (TextureStorage* storage : std::vector(Roster<TextureStorage>::All()))
+        if (!std::exchange(storage->wasDrawn, false)) storage->texture.storage.Reset();
 }
 
 TextureStorage& TextureStorage::Bind(const Texture* texture, int unit, int shrink) {
@@ -75,6 +92,7 @@ TextureStorage& TextureStorage::Bind(const Texture* texture, int unit, int shrin
     if (texture->storage.GetOrMake<TextureStorage>(*texture, shrink).shrink > shrink) texture->storage.Reset();
     auto& storage = texture->storage.GetOrMake<TextureStorage>(*texture, shrink);
     glBindTexture(GL_TEXTURE_2D, storage.id_);
+    storage.wasDrawn = true;
     return storage;
 }
 
