@@ -86,10 +86,20 @@ TEST(Layout, RefusesAMistakeWithFileLineAndReason) {
         {"- crate: {gap: 2}", "`gap` means nothing"},
         {"- start:", "a level needs one start, and this has 2"},
         {"- pipe-corner: {name: elbow, size: [1, 1, 1]}", "elbow: its length and its height cannot both equal"},
+        {"- platform: {name: ferry, speed: 0}", "ferry: its speed must be above 0"},
+        {"- platform-slope: {name: ferry, speed: -1}", "ferry: its speed must be above 0"},
+        {"- stranded: {name: ferry}", "ferry: it needs both of its targets"},
+        {"- bumps: {name: cobbles, bumpDistace: 0}", "cobbles: its bumpDistace must be above 0"},
+        {"- bump-slope: {name: cobbles, bumpSize: -1}", "cobbles: its bumpSize must be above 0"},
+        {"- bumps: {bumpDistace: 0.0001}", "it has over 5000 bumps"},
+        {"- portal-cannon: {length: 1}", "its length must be above 1"},
         {"- broken: {name: step}", "step: its template lacks the part prisma1"},
     };
     const auto broken = Value::ParseYaml("{name: broken, ControllerFloorSlope: }", "broken.yaml");
     Resources::Provide("pieces/broken", std::make_shared<Template>(broken));
+    const auto stranded =
+        Value::ParseYaml("{name: stranded, ControllerPlatformMobile: {cube: .}, RigidBody: }", "stranded.yaml");
+    Resources::Provide("pieces/stranded", std::make_shared<Template>(stranded));
     for (const auto& [lines, message] : cases) {
         EXPECT_THAT([&] { TrackOf(std::string("- floor: {name: a}\n") + lines); },
                     testing::ThrowsMessage<ContentError>(HasSubstr(message)));

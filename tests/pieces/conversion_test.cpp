@@ -41,6 +41,14 @@ TEST(Conversion, LeavesThePartsInTheLevelUnderTheNamesThatTheMergingKnows) {
         {"crate", {"Crate push"}},
         {"vanishing", {"Platform Temporary"}},
         {"decoration", {"Decoration"}},
+        {"flap", {"Platform Hinge", "Platform Hinge Base", "Platform Hinge Base Collider"}},
+        {"see-saw", {"Platform Balance", "Platform Balance Nut Left", "Platform Balance Nut Right"}},
+        {"propeller", {"Propeller Hub"}},
+        {"roller", {"Roller", "Roller Nut Front", "Roller Nut Back"}},
+        {"trampoline", {"TrampolineTrigger", "TrampolineOutside", "TrampolinePad", "TrampolineSupport"}},
+        // Without their targets, which only edit mode makes, these two stay where they are.
+        {"platform", {"Platform Mobile"}},
+        {"platform-slope", Sloped("Platform Mobile Slope", "Platform Mobile Slope Prisma ")},
         {"button", {"Plinth", "ButtonBody", "ButtonActivator"}},
     };
     for (const auto& [kind, names] : cases) {

@@ -53,12 +53,28 @@ TEST(Handles, EachKindHoldsItsHandleToTheSizesThatItCanHave) {
         const char* kind;
         Vec3 asked, got;
     } cases[] = {
-        {"floor", {3, 9, 5}, {3, 0.5f, 5}},     {"wall", {2, 3, 4}, {2, 3, 4}},
-        {"pipe", {2, 9, 5}, {2, 2, 5}},         {"belt", {0.1f, 9, 1}, {0.5f, 0.5f, 2}},
-        {"vanishing", {2, 2, 4}, {2, 0.5f, 4}}, {"slope", {2, 0.2f, 0.1f}, {2, 1, 0.5f}},
-        {"pipe-slope", {2, 1, 1}, {2, 4, 2}},   {"pipe-corner", {2, 5, 1}, {2, 5, 2}},
-        {"start", {9, 9, 9}, {3, 0.125f, 3}},   {"button", {9, 9, 9}, {2, 0.15f, 2}},
-        {"marker", {9, 9, 9}, {3, 1, 4}},       {"decoration", {1, -1, 2}, {1, 0.0001f, 2}},
+        {"floor", {3, 9, 5}, {3, 0.5f, 5}},
+        {"wall", {2, 3, 4}, {2, 3, 4}},
+        {"pipe", {2, 9, 5}, {2, 2, 5}},
+        {"belt", {0.1f, 9, 1}, {0.5f, 0.5f, 2}},
+        {"vanishing", {2, 2, 4}, {2, 0.5f, 4}},
+        {"slope", {2, 0.2f, 0.1f}, {2, 1, 0.5f}},
+        {"pipe-slope", {2, 1, 1}, {2, 4, 2}},
+        {"pipe-corner", {2, 5, 1}, {2, 5, 2}},
+        {"start", {9, 9, 9}, {3, 0.125f, 3}},
+        {"button", {9, 9, 9}, {2, 0.15f, 2}},
+        {"marker", {9, 9, 9}, {3, 1, 4}},
+        {"decoration", {1, -1, 2}, {1, 0.0001f, 2}},
+        {"platform", {0, 9, 5}, {0.0001f, 0.5f, 5}},
+        {"platform-slope", {2, 0, 0}, {2, 1, 0.5f}},
+        {"flap", {0, 9, 9}, {0.1f, 0.5f, 0.5f}},
+        {"see-saw", {0, 9, 0}, {1, 0.5f, 1}},
+        {"propeller", {4, 9, 0}, {4, 4, 0.1f}},
+        {"roller", {2, 9, 0}, {2, 2, 0.5f}},
+        {"trampoline", {9, 9, 9}, {2.25f, 0.125f, 2.25f}},
+        {"checkpoint", {9, 9, 9}, {2, 0.15f, 2}},
+        {"portal-cannon", {9, 9, 7}, {1, 1, 7}},
+        {"spawn-point", {9, 9, 9}, {1, 1, 1}},
     };
     for (const auto& [kind, asked, got] : cases) {
         ControllerGeneric& piece = EditPiece(kind);
