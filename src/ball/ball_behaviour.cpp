@@ -96,7 +96,9 @@ void BallBehaviour::StopMovement() {
 }
 
 void BallBehaviour::ResumeMovement() {
-    isActive = processTouch = true;
+    isActive = true;
+    // It can fall due in the very frame in which the game is paused.
+    processTouch = Time::Scale() > 0;
     touchBegan = havePrevValues = haveCurrentValues = false;
     rigidbody->setKinematic(false);
     rigidbody->setVelocity({});

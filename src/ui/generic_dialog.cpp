@@ -67,7 +67,10 @@ void GenericDialog::UpdateActiveState() {
 }
 
 void GenericDialog::FadeTo(float targetAlpha, float duration) {
-    SetClosing(targetAlpha <= kFaintestAlpha);
+    const bool closes = targetAlpha <= kFaintestAlpha;
+    // Opening takes longer than closing: left to run, it could end last and strand the dialog on the screen.
+    if (closes && !closing) KillTweenAlpha();
+    SetClosing(closes);
     object().setActive(true);
     tweenAlpha = Tween::To(this, alpha, targetAlpha, duration).Eased(Ease::InSine).Delayed(kFadeDelay).Unscaled();
     tweenAlpha.OnUpdate([this] { SetAlpha(alpha); }).OnComplete([this] { UpdateActiveState(); });

@@ -39,7 +39,8 @@ public:
     void SetAlpha(float targetAlpha);
     void UpdateActiveState();
 
-    /// Activates the object at once, and settles its state at the end. A fade that is running goes on beside it.
+    /// Activates the object at once, and settles its state at the end. A fade that is running goes on beside it,
+    /// except that closing ends an opening.
     void FadeTo(float targetAlpha, float duration);
     void FadeIn(bool withSound, float duration);
     void FadeOut(bool withSound, float duration);

@@ -24,6 +24,12 @@ constexpr float kLabelStartScale = 0.25f;
 constexpr Vec2 kLabelFrom{0, 300}, kLabelTo{0, 400};
 constexpr float kLabelFadeDelay = 0.3f, kLabelFadeSeconds = 0.25f;
 
+/// A pause straight after a resume leaves the buttons uncovered for a moment; a reset then would wait for ever on a
+/// clock that stands still.
+bool AreLevelButtonsIdle() {
+    return Game::dying() || Game::gameState == GameState::Paused;
+}
+
 } // namespace
 
 void UserInterface::ShowLevelDisplays(int levelNumber) {
@@ -47,14 +53,14 @@ void UserInterface::HideLevelDisplays() {
 }
 
 void UserInterface::OnButtonPause() {
-    if (Game::dying()) return;
+    if (AreLevelButtonsIdle()) return;
     Audio::PlaySoundButton();
     Game::Pause();
     dialogPause->FadeIn(true, GenericDialog::kOpenSeconds);
 }
 
 void UserInterface::OnButtonReset() {
-    if (Game::dying()) return;
+    if (AreLevelButtonsIdle()) return;
     Audio::PlaySoundButton();
     LogUIEvent("Game", "Respawn");
     OnResetGame();

@@ -7,6 +7,7 @@
 #include "drive/autopilot.h"
 #include "drive/observation.h"
 #include "drive/temporary_folder.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/canvas_survey.h"
 #include "platform/core/failures.h"
 #include "platform/core/screen.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
 #include "play/game.h"
+#include "ui/generic_dialog.h"
 #include "ui/tutorial/tutorial_interface.h"
 
 namespace velk {
@@ -28,6 +30,18 @@ constexpr int kFinger = 0;
 
 std::string LevelButton(int level) {
     return fmt::format("button level {}", level);
+}
+
+/// Of two with one name, the one in front.
+std::optional<CanvasSurvey::Pressable> FindPressable(std::string_view button) {
+    std::optional<CanvasSurvey::Pressable> found;
+    for (const auto& pressable : CanvasSurvey::Buttons())
+        if (pressable.button->object().name() == button) found = pressable;
+    return found;
+}
+
+bool IsGrowing(const GenericDialog* dialog) {
+    return dialog && dialog->isLive() && dialog->scaleWithAlpha && !dialog->isClosing() && dialog->alpha < 1;
 }
 
 } // namespace
@@ -81,17 +95,20 @@ void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view 
 }
 
 void Driver::Tap(std::string_view button) {
-    const auto buttons = CanvasSurvey::Buttons();
-    // Of two with one name, the one in front.
-    const auto found = std::find_if(buttons.rbegin(), buttons.rend(),
-                                    [=](const auto& each) { return each.button->object().name() == button; });
-    if (found == buttons.rend())
+    const auto found = FindPressable(button);
+    if (!found)
         throw std::runtime_error(fmt::format("no button \"{}\" can be pressed; there are: {}", button,
                                              fmt::join(Observation::Buttons(), ", ")));
-    InputFeed::FingerDown(kFinger, found->center);
+    // In a dialog that is still growing, the button would slide from under the finger.
+    const GenericDialog* dialog = found->button->object().GetAbove<GenericDialog>();
+    WaitUntil([=] { return !IsGrowing(dialog); }, "the dialog to open");
+    const Vec2 center = FindPressable(button).value_or(*found).center;
+    InputFeed::FingerDown(kFinger, center);
     RunFrame();
-    InputFeed::FingerUp(kFinger, found->center);
+    InputFeed::FingerUp(kFinger, center);
     RunFrame();
+    // The end of a stroke that came just before may have held the tap up.
+    while (!InputFeed::isDrained() && !host->isAway() && !Scene::quitRequested()) RunFrame();
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds, double hold) {
