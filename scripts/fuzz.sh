@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 source scripts/common.sh
-install_missing $(packages_to_check) clang libclang-rt-14-dev
+install_missing $(packages_to_check) clang-16 libclang-rt-16-dev
 
 cmake --preset fuzz
 cmake --build build-fuzz --target velkorinth-fuzz resources

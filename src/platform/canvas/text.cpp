@@ -8,7 +8,7 @@ namespace velk {
 
 VELK_COMPONENT(Text);
 
-void Text::Backing::Describe(Fields& fields) {
+void TextBacking::Describe(Fields& fields) {
     fields.Add("color", color).Required();
     fields.Add("width", width).AtLeast(0);
     fields.Add("offset", offset);
@@ -61,7 +61,7 @@ void Text::Paint(CanvasPainter& painter) const {
     painter.Letters(layout(), *style.font, color());
 }
 
-void Text::PaintBacking(CanvasPainter& painter, const Backing& backing) const {
+void Text::PaintBacking(CanvasPainter& painter, const TextBacking& backing) const {
     painter.Letters(layout(), *style.font, backing.color * kWhite.WithAlpha(color().a), backing.offset, backing.width);
 }
 

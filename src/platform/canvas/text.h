@@ -9,18 +9,18 @@
 
 namespace velk {
 
+/// A second colour under a text's letters.
+struct TextBacking {
+    Color color = kClear;
+    float width = 0; ///< How far it reaches beyond the letters: at most a twelfth of the text's size.
+    Vec2 offset;
+
+    void Describe(Fields& fields);
+};
+
 /// UTF-8 text, which is sharp at any size. It may overflow its rectangle.
 class Text : public Graphic {
 public:
-    /// A second colour under the letters.
-    struct Backing {
-        Color color = kClear;
-        float width = 0; ///< How far it reaches beyond the letters: at most a twelfth of the text's size.
-        Vec2 offset;
-
-        void Describe(Fields& fields);
-    };
-
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void Paint(CanvasPainter& painter) const override;
@@ -40,7 +40,7 @@ private:
     std::string text_;
     TextStyle style;
     bool fitWidth = false;
-    std::optional<Backing> shadow, outline;
+    std::optional<TextBacking> shadow, outline;
 
     mutable std::optional<TextLayout> cachedLayout;
     mutable Rect cachedArea;
