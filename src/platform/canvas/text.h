@@ -35,7 +35,7 @@ public:
 private:
     const TextLayout& layout() const;
     void Fit();
-    void PaintBacking(CanvasPainter& painter, const Backing& backing) const;
+    void PaintBacking(CanvasPainter& painter, const TextBacking& backing) const;
 
     std::string text_;
     TextStyle style;
