@@ -21,6 +21,7 @@ const Family kFamilies[] = {
 - rails: 4
 - rails: {size: 8, climb: 1.5}
 - rails: {size: 8, turn: -120, radius: 10, climb: -2}
+- rails: 6
 - rails: {size: 4, turn: 90})"},
     {"Ramps", R"(
 - ramp:

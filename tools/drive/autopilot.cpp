@@ -2,8 +2,8 @@
 
 #include "ball/ball_behaviour.h"
 #include "ball/orbit_camera.h"
+#include "drive/ground.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
@@ -28,10 +28,6 @@ constexpr float kSmallestStroke = 0.015f;
 Route Placed(Route route, const SceneObject& level) {
     for (Waypoint& waypoint : route) waypoint.point = level.PointToWorld(waypoint.point);
     return route;
-}
-
-std::optional<RayHit> GroundUnder(Vec3 centre, float depth) {
-    return Physics::CastRay({centre, -kUp}, depth);
 }
 
 bool StaysOnIce(const BallState& ball, float seconds) {

@@ -1,11 +1,11 @@
 #include "drive/forecast.h"
 
+#include "drive/ground.h"
 #include "elements/bullet_ball.h"
 #include "elements/platform_mobile.h"
 #include "elements/spawner.h"
 #include "elements/spinner.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/scene_object.h"
@@ -14,7 +14,6 @@
 namespace velk {
 namespace {
 
-constexpr float kBallRadius = 0.5f;
 constexpr float kSafeRadius = kBallRadius + 0.2f;
 // The ball rolls over gaps up to twice as wide as these.
 constexpr float kFootOnPlatform = 0.2f, kFootOnGround = 0.3f;
@@ -131,11 +130,10 @@ bool Forecast::Missile::Hits(Vec3 centre, float seconds) const {
 bool Forecast::IsSupported(Vec3 centre, float seconds) const {
     const Vec3 foot = centre - kUp * kBallRadius;
     const auto staysPut = [this](const Collider* collider) {
-        return collider->object().name() != "TheBall" &&
-               std::ranges::none_of(platforms,
+        return std::ranges::none_of(platforms,
                                     [collider](const Machine& platform) { return platform.Owns(*collider); });
     };
-    return std::ranges::any_of(Physics::OverlapSphere(foot, kFootOnGround), staysPut) ||
+    return std::ranges::any_of(Physics::OverlapSphere(foot, kFootOnGround, kCourseLayers), staysPut) ||
            std::ranges::any_of(
                platforms, [=](const Machine& platform) { return platform.Touches(foot, kFootOnPlatform, seconds); });
 }

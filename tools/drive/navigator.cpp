@@ -1,8 +1,8 @@
 #include "drive/navigator.h"
 
+#include "drive/ground.h"
 #include "elements/platform_mobile.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
@@ -37,8 +37,8 @@ Vec3 NearestOnSegment(Vec3 point, Vec3 from, Vec3 to) {
     return from + Normalized(to - from) * Clamp(Dot(point - from, Normalized(to - from)), 0, Distance(from, to));
 }
 
-const Collider* GroundUnder(Vec3 centre) {
-    const auto hit = Physics::CastRay({centre, -kUp}, 1.2f);
+const Collider* SupportOf(Vec3 centre) {
+    const auto hit = GroundUnder(centre, 1.2f);
     return hit ? hit->collider : nullptr;
 }
 
@@ -53,7 +53,7 @@ void Navigator::SurveyLegs() {
     legs.assign(route.size(), {kBraking, kCornering, false});
     for (std::size_t i = 1; i < route.size(); ++i) {
         const Vec3 from = route[i - 1].point, to = route[i].point;
-        const Collider* ground = GroundUnder(Lerp(from, to, 0.5f));
+        const Collider* ground = SupportOf(Lerp(from, to, 0.5f));
         if (ground && ground->object().tag() == "slippery") legs[i] = {kOnIce, kOnIce, true};
         const float rollingDownhill = 5.f / 7 * Physics::kGravity * Normalized(from - to).y;
         legs[i].braking = std::max(legs[i].braking - std::max(rollingDownhill, 0.f), 0.3f);
@@ -113,7 +113,7 @@ bool Navigator::HasPassed(const BallState& ball) const {
 
 bool Navigator::HasReachedStop(const BallState& ball) {
     if (!target().rides) return Remaining(ball.position) < kArrived;
-    const Collider* ground = GroundUnder(ball.position);
+    const Collider* ground = SupportOf(ball.position);
     if (!ground || ground->body() == carrier || !ground->object().Get<PlatformMobile>()) return false;
     carrier = ground->body();
     return true;

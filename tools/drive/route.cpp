@@ -5,13 +5,13 @@
 #include <filesystem>
 
 #include "author/course.h"
+#include "drive/ground.h"
 #include "drive/source_tree.h"
 #include "platform/scene/fields.h"
 
 namespace velk {
 namespace {
 
-constexpr float kBallRadius = 0.5f;
 constexpr float kUsualSpeed = 9;
 // Wider gaps and deeper steps than these are jumps.
 constexpr float kWidestCrack = 0.9f, kDeepestStep = 1.5f;
