@@ -22,10 +22,7 @@ struct ClipField {
     float Audio::*volume;
 };
 
-#define CLIP(field)                                                   \
-    ClipField {                                                       \
-#field, &Audio::field, #field "Volume", &Audio::field##Volume \
-    }
+#define CLIP(field) (ClipField{#field, &Audio::field, #field "Volume", &Audio::field##Volume})
 constexpr std::array kClipFields{CLIP(soundMusicMenu),       CLIP(soundMusicGame),      CLIP(soundRollingFloor),
                                  CLIP(soundRollingPipe),     CLIP(soundCollisionFloor), CLIP(soundCollisionPipe),
                                  CLIP(soundCollisionObject), CLIP(soundGameButton),     CLIP(soundTrampoline),

@@ -4,6 +4,8 @@
 
 #include "ball/audio.h"
 #include "ball/config_params.h"
+#include "ball/rolling_sound.h"
+#include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
@@ -119,9 +121,10 @@ void BallBehaviour::Reset(float resumeDelay) {
 }
 
 void BallBehaviour::SetToSpawnPoint() {
-    const SceneObject& spawnPoint = *SpawnPoint::GetObject();
-    rigidbody->setPosition(spawnPoint.position());
-    heading = spawnPoint.forward();
+    const SceneObject* spawnPoint = SpawnPoint::GetObject();
+    if (!spawnPoint) Log::Info("nu ar trebui sa ajunga aici ... lasat cazul pentru debug ... whatever");
+    rigidbody->setPosition(spawnPoint ? spawnPoint->position() : kUp);
+    heading = spawnPoint ? spawnPoint->forward() : kForward;
 }
 
 void BallBehaviour::SetToNeutralPosition() {
@@ -266,7 +269,7 @@ void BallBehaviour::ApplyAutoBrake() {
 // The frame.
 
 void BallBehaviour::OnFrame() {
-    EaseRollingSound();
+    EaseRollingSound(soundRollVolume, soundRollPitch);
     if (Game::gameState == GameState::Paused) return;
     CheckFall();
     MeasureFrameRate();

@@ -126,7 +126,6 @@ private:
     void ShowImpact(const Contact& contact);
     void UpdateCameraLock() const;
     void UpdateRollingSoundTargets();
-    void EaseRollingSound() const;
 
     void HandleTouch();
     void DropFinger();

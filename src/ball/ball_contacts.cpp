@@ -4,6 +4,7 @@
 #include "ball/ball_behaviour.h"
 #include "ball/ball_whirl.h"
 #include "ball/orbit_camera.h"
+#include "ball/rolling_sound.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scene.h"
@@ -22,13 +23,6 @@ constexpr float kVisibleIntensity = 0.01f;
 constexpr float kIntensityOfFullShake = 2;
 constexpr float kFullShakeSeconds = 0.2f;
 constexpr float kFullShakeMagnitude = 0.15f;
-
-constexpr float kSpeedOfFullVolume = 20;
-constexpr float kSpeedOfFullPitch = 10;
-constexpr float kPitchAtRest = 0.8f;
-// The share of the gap to its targets that the rolling sound closes in a second.
-constexpr float kVolumeEasing = 10;
-constexpr float kPitchEasing = 1;
 
 template <class T>
 void AddOnce(std::vector<Ref<T>>& list, T& item) {
@@ -93,14 +87,8 @@ void BallBehaviour::UpdateRollingSoundTargets() {
 
     // Being carried makes no sound.
     const RigidBody* carrier = isOnFloor ? (*floor)->object().Get<RigidBody>() : nullptr;
-    const Vec3 rolling = carrier ? velocity - carrier->velocity() : velocity;
-    soundRollVolume = Clamp01(Dot(rolling, rolling) / (kSpeedOfFullVolume * kSpeedOfFullVolume));
-    soundRollPitch = Lerp(kPitchAtRest, 1.f, velocityMagnitude / kSpeedOfFullPitch);
-}
-
-void BallBehaviour::EaseRollingSound() const {
-    Audio::SetRollingSoundValues(Lerp(Audio::rollingSoundVolume(), soundRollVolume, kVolumeEasing * Time::Delta()),
-                                 Lerp(Audio::rollingSoundPitch(), soundRollPitch, kPitchEasing * Time::Delta()));
+    soundRollVolume = RollingVolumeAt(carrier ? Distance(velocity, carrier->velocity()) : velocityMagnitude);
+    soundRollPitch = RollingPitchAt(velocityMagnitude);
 }
 
 } // namespace velk

@@ -7,6 +7,7 @@
 #include "platform/scene/time.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
+#include "platform/storage/xml.h"
 #include "play/game.h"
 
 namespace velk {
@@ -39,6 +40,10 @@ bool GameRecorder::StopRecording() {
 
 Vec3 GameRecorder::ConvertTouchPosToScreenRelative(Vec3 touchPos) {
     return touchPos / Vec3(Screen::size(), 1);
+}
+
+void GameRecorder::CreateAttribute(XmlElement& parentXmlNode, std::string attributeName, std::string attributeValue) {
+    parentXmlNode.AddAttribute(std::move(attributeName), std::move(attributeValue));
 }
 
 void GameRecorder::OnStep() {

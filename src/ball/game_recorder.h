@@ -8,6 +8,8 @@
 
 namespace velk {
 
+struct XmlElement;
+
 /// Records the ball and the player's flicks, step by step, into a file in the data folder.
 class GameRecorder : public Component {
 public:
@@ -18,6 +20,7 @@ public:
     bool StopRecording();
 
     static Vec3 ConvertTouchPosToScreenRelative(Vec3 touchPos);
+    static void CreateAttribute(XmlElement& parentXmlNode, std::string attributeName, std::string attributeValue);
     int recordFrameCount() const { return static_cast<int>(record.frames.size()); }
 
     void OnEnable() override { Init(); }

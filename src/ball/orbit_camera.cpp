@@ -17,6 +17,7 @@ namespace {
 constexpr float kRigLift = 1;
 constexpr float kLightPitch = 15;
 constexpr float kSteepestDive = -60;
+constexpr float kStandstill = 0.01f; // Units a second.
 
 // The quickest that yaw and pitch follow a moving ball, and how they settle behind one that was just placed.
 constexpr float kQuickestYaw = 5;
@@ -131,8 +132,11 @@ void OrbitCamera::AimLateral() {
 
 void OrbitCamera::AimBehind(Vec3 velocity, float climb) {
     const float speed = Length(velocity);
-    angleHorizontal = YawOf(targetDirection);
-    angleVertical = ConfigParams::camAngleVertical - (lockVertical ? 0 : climb);
+    // A straight drop, or the hop at a wall, points nowhere: the yaw stays, and the pitch recovers afterwards.
+    const bool isPlumb = Length(Flat(velocity)) < kStandstill && std::abs(climb) >= -kSteepestDive;
+    const bool staysLevel = lockVertical || (isPlumb && speed < kStandstill);
+    if (!isPlumb) angleHorizontal = YawOf(targetDirection);
+    angleVertical = ConfigParams::camAngleVertical - (staysLevel ? 0 : climb);
     distance = DistanceAt(speed);
 
     // A slow ball changes its direction at a whim, so the camera heeds it the more the faster it goes.
@@ -140,7 +144,7 @@ void OrbitCamera::AimBehind(Vec3 velocity, float climb) {
     lerpFactorAngleHorizontal = Clamp(Dot(Flat(velocity), Flat(velocity)) * 0.5f, slowestYaw, kQuickestYaw);
     lerpFactorAngleVertical = std::min(speed + 0.1f, kQuickestPitch);
     lerpFactorDistance = 4;
-    if (speed < 0.01f && BallBehaviour::GetInstance()->initState)
+    if (speed < kStandstill && BallBehaviour::GetInstance()->initState)
         lerpFactorAngleHorizontal = lerpFactorAngleVertical = kSettling;
 }
 

@@ -50,7 +50,6 @@ void OrbitCamera::CustomBehaviourGateOpenStart(SceneObject& gate) {
     const bool facesTheBall = Angle(gate.position() - target->position(), gate.forward()) > 90;
     inAirView = false;
     customBehaviour = CustomView::gateopen;
-    customTarget = gate;
     customAngleHorizontal = gate.euler().y + (facesTheBall ? 180 : 0);
     customAngleVertical = ConfigParams::camAngleVertical;
     customDistance = 6;

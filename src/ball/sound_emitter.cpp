@@ -2,20 +2,15 @@
 
 #include "ball/audio.h"
 #include "ball/positional_sound.h"
+#include "ball/rolling_sound.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/fields.h"
-#include "platform/scene/time.h"
 #include "play/event_manager.h"
 
 namespace velk {
 namespace {
 
 constexpr float kVolumePerSpeed = 0.02f;
-constexpr float kLoudestRollSpeed = 20;
-constexpr float kHighestRollSpeed = 10;
-constexpr float kPitchAtRest = 0.8f;
-// The volume follows ten times as fast as the pitch, so that the sound ends when the body leaves the ground.
-constexpr float kVolumeEasing = 10;
 
 } // namespace
 
@@ -53,8 +48,8 @@ void SoundEmitter::AimRollingSound() {
     soundRollVolume = 0;
     if (contacts <= 0) return;
     const float speed = Length(rigidbody->velocity());
-    soundRollVolume = Clamp01(speed * speed / (kLoudestRollSpeed * kLoudestRollSpeed));
-    soundRollPitch = Lerp(kPitchAtRest, 1.f, speed / kHighestRollSpeed);
+    soundRollVolume = RollingVolumeAt(speed);
+    soundRollPitch = RollingPitchAt(speed);
 }
 
 void SoundEmitter::OnFrame() {
@@ -62,8 +57,7 @@ void SoundEmitter::OnFrame() {
     AudioSource& source = *soundSourceRoll;
     if (!Audio::isEnabledSound()) return source.Stop();
     if (!source.isPlaying()) source.Play();
-    Audio::SetRollingSoundValues(Lerp(source.volume(), soundRollVolume, kVolumeEasing * Time::Delta()),
-                                 Lerp(source.pitch(), soundRollPitch, Time::Delta()), &source);
+    EaseRollingSound(soundRollVolume, soundRollPitch, &source);
 }
 
 void SoundEmitter::OnGameFreeze() {

@@ -92,6 +92,9 @@ public:
     static bool ballActive();
     static bool ballAirborne();
 
+    /// There is no list to make: each checkpoint reports to the spawn point by itself.
+    void CreateCheckpointsList() {}
+
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnFirstFrame() override;

@@ -83,6 +83,21 @@ public:
     /// The holders of the merged colliders, each made when first needed.
     Ref<SceneObject> boxCollidersParent, boxCollidersSlipperyParent, capsuleCollidersParent, sphereCollidersParent;
     int cacheObjectCount = 0;
+
+private:
+    // Each merges the parts of one kind.
+    void CombineWalls();
+    void CombineFloors();
+    void CombineFloorsSlippery();
+    void CombineRampsFlat();
+    void CombineRampsCurved();
+    void CombineRampsCircular();
+    void CombinePipes();
+    void CombinePlatformBalanceNuts();
+    void CombineRollerNuts();
+    void CombineBumps();
+    void CombinePlatformHinge();
+    void CombineTrampoline();
 };
 
 } // namespace velk

@@ -27,7 +27,6 @@ void Switch(ParticleSystem& particles, bool on) {
 
 VELK_COMPONENT(LevelEnd);
 VELK_COMPONENT(LevelGateTrigger);
-VELK_COMPONENT(LevelStart);
 
 void LevelEnd::Describe(Fields& fields) {
     fields.Add("particles", particles);
@@ -93,10 +92,6 @@ void LevelGateTrigger::OnFirstFrame() {
 void LevelGateTrigger::Report(const Collider& other, std::string_view handler) {
     if (!BallBehaviour::IsBall(other.object())) return;
     for (SceneObject* receiver = &object(); receiver; receiver = receiver->parent()) receiver->Send(handler);
-}
-
-void LevelStart::Describe(Fields& fields) {
-    fields.Add("particles", particles);
 }
 
 } // namespace velk

@@ -56,12 +56,4 @@ private:
     void Report(const Collider& other, std::string_view handler);
 };
 
-/// Marks the start pad.
-class LevelStart : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-    Ref<SceneObject> particles;
-};
-
 } // namespace velk

@@ -53,21 +53,24 @@ struct Group {
 };
 
 using enum Fate;
+
 // clang-format off
-constexpr Group kGroups[] = {
-    {{"Wall"}, "walls", "Walls Combined", 1, 0, Box},
-    {{"FloorBlock", "FloorSlope"}, "floors", "Floors Combined", 4, 0, Floor},
-    {{"FloorBlockSlippery", "FloorSlopeSlippery"}, "floorsSlippery", "Floors Slippery Combined", 4, 0, SlipperyFloor},
-    {{"RampFlat"}, "rampsFlat", "Ramps Flat Combined", 2, kGroundLayer, MergedCollider},
-    {{"RampCurved"}, "rampsCurved", "Ramps Curved Combined", 2, kGroundLayer, MergedCollider},
-    {{"RampCircular"}, "rampsCircular", "Ramps Circular Combined", 2, kGroundLayer, MergedCollider},
-    {{"Pipe*"}, "pipes", "Pipes Combined", 1, 0, KeepCollider},
-    {{"Platform Balance Nut*"}, "Balance Nuts", "Balance Nuts Combined", 2, kGroundLayer, Vanish},
-    {{"Roller Nut*"}, "Roller Nuts", "Roller Nuts Combined", 1, kGroundLayer, SphereByScaleY},
-    {{"bump"}, "bumps", "Bumps Combined", 1, 0, SphereByScaleX},
-    {{"Platform Hinge Base"}, "Platform Hinge Bases", "Platform Hinge Base Combined", 1, 0, Vanish},
-    {{"TrampolineOutside"}, "TrampolineOutside", "TrampolineOutside Combined", 1, 0, Vanish},
-};
+constexpr Group kWalls{{"Wall"}, "walls", "Walls Combined", 1, 0, Box};
+constexpr Group kFloors{{"FloorBlock", "FloorSlope"}, "floors", "Floors Combined", 4, 0, Floor};
+constexpr Group kFloorsSlippery{
+    {"FloorBlockSlippery", "FloorSlopeSlippery"}, "floorsSlippery", "Floors Slippery Combined", 4, 0, SlipperyFloor};
+constexpr Group kRampsFlat{{"RampFlat"}, "rampsFlat", "Ramps Flat Combined", 2, kGroundLayer, MergedCollider};
+constexpr Group kRampsCurved{{"RampCurved"}, "rampsCurved", "Ramps Curved Combined", 2, kGroundLayer, MergedCollider};
+constexpr Group kRampsCircular{
+    {"RampCircular"}, "rampsCircular", "Ramps Circular Combined", 2, kGroundLayer, MergedCollider};
+constexpr Group kPipes{{"Pipe*"}, "pipes", "Pipes Combined", 1, 0, KeepCollider};
+constexpr Group kPlatformBalanceNuts{
+    {"Platform Balance Nut*"}, "Balance Nuts", "Balance Nuts Combined", 2, kGroundLayer, Vanish};
+constexpr Group kRollerNuts{{"Roller Nut*"}, "Roller Nuts", "Roller Nuts Combined", 1, kGroundLayer, SphereByScaleY};
+constexpr Group kBumps{{"bump"}, "bumps", "Bumps Combined", 1, 0, SphereByScaleX};
+constexpr Group kPlatformHinge{
+    {"Platform Hinge Base"}, "Platform Hinge Bases", "Platform Hinge Base Combined", 1, 0, Vanish};
+constexpr Group kTrampoline{{"TrampolineOutside"}, "TrampolineOutside", "TrampolineOutside Combined", 1, 0, Vanish};
 
 constexpr std::string_view kMovingParts[] = {
     "FloorGateBack", "FloorGateForward", "Platform Balance", "Platform Hinge", "Platform Mobile",
@@ -266,9 +269,19 @@ void LevelController::Optimize() {
     const Stopwatch stopwatch;
     boxCollidersParent = boxCollidersSlipperyParent = capsuleCollidersParent = sphereCollidersParent = nullptr;
 
-    Merger merger(*this);
-    for (const Group& group : kGroups) merger.Combine(group);
-    allModifiedObjects = merger.Find(kMovingParts);
+    CombineWalls();
+    CombineFloors();
+    CombineFloorsSlippery();
+    CombineRampsFlat();
+    CombineRampsCurved();
+    CombineRampsCircular();
+    CombinePipes();
+    CombinePlatformBalanceNuts();
+    CombineRollerNuts();
+    CombineBumps();
+    CombinePlatformHinge();
+    CombineTrampoline();
+    allModifiedObjects = Merger(*this).Find(kMovingParts);
 
     for (SceneObject* holder : {boxCollidersParent, capsuleCollidersParent, sphereCollidersParent})
         if (holder) holder->setStatic(true);
@@ -280,5 +293,20 @@ void LevelController::Optimize() {
     // By then the pieces that converted are gone.
     CallLater("PrintObjectCount", 0.1);
 }
+
+// clang-format off
+void LevelController::CombineWalls() { Merger(*this).Combine(kWalls); }
+void LevelController::CombineFloors() { Merger(*this).Combine(kFloors); }
+void LevelController::CombineFloorsSlippery() { Merger(*this).Combine(kFloorsSlippery); }
+void LevelController::CombineRampsFlat() { Merger(*this).Combine(kRampsFlat); }
+void LevelController::CombineRampsCurved() { Merger(*this).Combine(kRampsCurved); }
+void LevelController::CombineRampsCircular() { Merger(*this).Combine(kRampsCircular); }
+void LevelController::CombinePipes() { Merger(*this).Combine(kPipes); }
+void LevelController::CombinePlatformBalanceNuts() { Merger(*this).Combine(kPlatformBalanceNuts); }
+void LevelController::CombineRollerNuts() { Merger(*this).Combine(kRollerNuts); }
+void LevelController::CombineBumps() { Merger(*this).Combine(kBumps); }
+void LevelController::CombinePlatformHinge() { Merger(*this).Combine(kPlatformHinge); }
+void LevelController::CombineTrampoline() { Merger(*this).Combine(kTrampoline); }
+// clang-format on
 
 } // namespace velk

@@ -5,7 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/settings.h"
 #include "play/game.h"
-#include "util/utils.h"
+#include "util/rounding.h"
 
 namespace velk {
 

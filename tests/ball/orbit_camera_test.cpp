@@ -50,6 +50,27 @@ TEST_F(CameraRig, ItHoldsStillOverABallThatHasComeToRest) {
     EXPECT_NEAR(camera().currentAngleVertical, 20, 1);
 }
 
+TEST_F(CameraRig, ItKeepsLookingAheadAfterADeadStopOrAStraightDrop) {
+    const auto expectRestingView = [&](const char* after) {
+        Wait(40);
+        EXPECT_LT(YawOff(90), 1) << after;
+        EXPECT_NEAR(camera().currentAngleVertical, 20, 2) << after;
+    };
+    constexpr std::string_view kStartFacingRight = "{name: Level Start, rotation: [0, 90, 0]}";
+
+    for (const float speed : {6.f, 18.f}) {
+        Start({kStartFacingRight, kWideFloor, "{name: Wall, position: [4, 2, 0], scale: [1, 4, 9], BoxCollider: }"});
+        Tap();
+        Roll({speed, 0, 0});
+        expectRestingView("a wall");
+    }
+
+    Start({kStartFacingRight, kWideFloor});
+    Tap();
+    body().setPosition(body().position() + kUp * 10.f);
+    expectRestingView("a drop");
+}
+
 TEST_F(CameraRig, AFixedVolumeHoldsTheYawTheWayTheBallCameIn) {
     for (const int turn : {0, 180}) {
         Start({kStart, kWideFloor,
