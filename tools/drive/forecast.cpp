@@ -64,6 +64,10 @@ void Forecast::Watch(SceneObject& level) {
             machine.motion = motion;
         }
     }
+    for (Machine& platform : platforms) {
+        const bool isDelayed = platform.body->object().Get<PlatformMobile>()->actionCurrent == PlatformMobile::ActionType::delay;
+        if (!std::exchange(platform.isDelayed, isDelayed) && isDelayed) platform.changedAt = Time::Now();
+    }
     WatchMissiles();
 }
 

@@ -28,7 +28,8 @@ private:
     struct Machine {
         Ref<RigidBody> body;
         Vec3 motion;           ///< Its velocity, or its angular velocity, when last seen.
-        double changedAt = -1; ///< When it last stopped or turned back.
+        double changedAt = -1; ///< When it last stopped, turned back or began its delay.
+        bool isDelayed = false;
 
         /// Where a point of the future is now, as this body sees it.
         Vec3 Rewound(Vec3 point, float seconds) const;
