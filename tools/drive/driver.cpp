@@ -167,7 +167,8 @@ void Driver::ScrollTo(int level) {
             isFurtherOn = Observation::CanPress(LevelButton(earlier));
         const Vec2 left(0.25f, 0.5f), right(0.75f, 0.5f);
         Drag(isFurtherOn ? right : left, isFurtherOn ? left : right, 0.2, 0.3);
-        Wait(0.2);
+        // Long enough to spring back from beyond an end; a tap would only stop the map until then.
+        Wait(0.8);
     }
 }
 
