@@ -38,6 +38,8 @@ void PushObject::OnWorldReset() {
     rigidbody->setRotation(initialRotation);
     SetDead(false);
     SetMotion({}, {});
+    // One that went out just as a pause began has missed the end of that pause.
+    rigidbody->setDetectsCollisions(true);
     // A reset in a pause must not leave it to set off again when the pause ends.
     freezedVelocity = freezedAngularVelocity = {};
 }

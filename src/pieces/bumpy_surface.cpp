@@ -100,23 +100,24 @@ void BumpySurface::LayRow(int row) {
 void BumpySurface::LayMirrored(float x, float z) {
     for (const Vec2& side : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
         if ((side.x < 0 && x == 0) || (side.y < 0 && z == 0)) continue;
-        Parts::Place(&NewBump(), {side.x * x, surfaceHeight / 2 + bumpHeight, side.y * z}, Vec3(bumpSize));
+        Parts::Place(NewBump(), {side.x * x, surfaceHeight / 2 + bumpHeight, side.y * z}, Vec3(bumpSize));
     }
 }
 
-SceneObject& BumpySurface::NewBump() {
-    if (bumpsInUse == bumps.size()) bumps.emplace_back();
+SceneObject* BumpySurface::NewBump() {
+    InitBumps();
     Ref<SceneObject>& slot = bumps[bumpsInUse++];
     if (!slot) slot = CreateBump();
-    return *slot;
+    return slot;
 }
 
-SceneObject& BumpySurface::CreateBump() {
+SceneObject* BumpySurface::CreateBump() {
+    if (!bumpPrefab) return nullptr;
     SetBumpsParent();
     SceneObject& bump = bumpPrefab->Instantiate(bumpsParent);
     bump.setName("bump");
     bump.setLocalEuler({-90, 360 / kBumpHeadings * Random::Shared().Range(0, kBumpHeadings), 0});
-    return bump;
+    return &bump;
 }
 
 void BumpySurface::ClearBumpPool() {

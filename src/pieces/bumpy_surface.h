@@ -21,6 +21,16 @@ public:
     void Refresh(bool forced);
     /// Lays them out, with those of the last layout first.
     void SetBumps();
+    /// Makes the holder, once.
+    void SetBumpsParent();
+    /// The first bump of the pool that is not in use, or else a new one. Both give null without a template.
+    SceneObject* NewBump();
+    SceneObject* CreateBump();
+    /// Sees to it that the pool has a place that is not in use.
+    void InitBumps() { bumps.resize(std::max(bumps.size(), bumpsInUse + 1)); }
+    void UnuseAllBumps() { bumpsInUse = 0; }
+    /// Destroys the bumps that are not in use.
+    void ClearBumpPool();
 
     std::string Fault() const override;
     void Describe(Fields& fields) override;
@@ -31,9 +41,9 @@ public:
     std::shared_ptr<const Template> bumpPrefab;
     float surfaceHeight = 1, surfaceWidth = 1, surfaceLenght = 1;
     float bumpSize = 1;
-    float bumpHeight = 0;   ///< Of their middles, above half the surface's height.
-    float bumpDistace = 1;  ///< From one to the next.
-    Vec3 scaleFactor{1};    ///< From the object's scale to the surface's size.
+    float bumpHeight = 0;  ///< Of their middles, above half the surface's height.
+    float bumpDistace = 1; ///< From one to the next.
+    Vec3 scaleFactor{1};   ///< From the object's scale to the surface's size.
     bool freeze = false;
     std::vector<Ref<SceneObject>> bumps;
     Ref<SceneObject> bumpsParent; ///< Beside the surface, so that it is not scaled.
@@ -51,11 +61,6 @@ private:
     void LayRow(int row);
     /// A bump at that place, and at each of its mirror images.
     void LayMirrored(float x, float z);
-    void SetBumpsParent();
-    SceneObject& NewBump();
-    SceneObject& CreateBump();
-    void UnuseAllBumps() { bumpsInUse = 0; }
-    void ClearBumpPool();
 
     Grid oldGrid;
     std::size_t bumpsInUse = 0; ///< They are the first of the pool.

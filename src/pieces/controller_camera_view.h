@@ -15,8 +15,8 @@ public:
     std::string Fault() const override { return Parts::Lacking({{"cube", cube}}); }
     void Describe(Fields& fields) override;
 
-    float& lenght = length;
-    Ref<SceneObject> cube; ///< It carries the trigger.
+    float& lenght = length; ///< Another name for it.
+    Ref<SceneObject> cube;  ///< It carries the trigger.
     CameraHorizontalFollowMode viewType = CameraHorizontalFollowMode::normal;
 
 protected:

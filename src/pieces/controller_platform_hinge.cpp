@@ -14,6 +14,8 @@ constexpr float kHingeOverhang = 0.4f;
 constexpr float kKnucklesWidth = 0.3f;
 // So much of the fallen flap lies on the next piece.
 constexpr float kLedge = 0.5f;
+// Where the two large faces of "Meshes/Panel" begin among its vertices.
+constexpr int kPanelFront = 0, kPanelBack = 8;
 
 } // namespace
 
@@ -86,6 +88,12 @@ void ControllerPlatformHinge::SetupUVs() {
     for (auto& [position, normal, uv] : OwnVertices(platform))
         if (std::abs(normal.z) > kFacing)
             uv = 0.5f + Vec2(width * Sign(position.x), platformLenght * Sign(position.y)) / 2.f;
+}
+
+void ControllerPlatformHinge::SetupUVs_old() {
+    const Vec2 reach = Vec2(width, platformLenght) / 2.f, low = 0.5f - reach, high = 0.5f + reach;
+    SetUVs(platform, kPanelFront, {{high.x, low.y}, high, {low.x, high.y}, low});
+    SetUVs(platform, kPanelBack, {low, {low.x, high.y}, high, {high.x, low.y}});
 }
 
 void ControllerPlatformHinge::SetNames() {

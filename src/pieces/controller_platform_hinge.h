@@ -21,6 +21,8 @@ public:
     Passage GetPassage() const override;
     void Setup() override;
     void SetupUVs() override;
+    /// The same by vertex index, which suits "Meshes/Panel" only.
+    void SetupUVs_old();
     void SetNames() override;
     void SetParenting() override;
     std::string Fault() const override;

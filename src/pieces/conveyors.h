@@ -59,7 +59,7 @@ public:
     std::string Fault() const override;
     void Describe(Fields& fields) override;
 
-    Ref<SceneObject>& conveyor = cub;
+    Ref<SceneObject>& conveyor = cub; ///< The middle of the slope is the belt.
 
 protected:
     void OnHandleMade(RemoteControl& handle) override;

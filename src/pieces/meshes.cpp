@@ -1,7 +1,7 @@
 // The meshes of the static pieces. The texture rules know their vertices by index, so the order matters.
 
 #include "pieces/converting_piece.h"
-#include "platform/render/mesh.h"
+#include "pieces/mesh_building.h"
 
 namespace velk {
 namespace {
@@ -9,12 +9,6 @@ namespace {
 /// The sub-meshes of slabs, and those of the wedge.
 enum SlabFace { kBottom, kTop, kEnds, kSides };
 enum WedgeFace { kWedgeEnd, kWedgeLong, kWedgeSides };
-
-void AddFacingOut(Mesh& mesh, Mesh::Index a, Mesh::Index b, Mesh::Index c, int subMesh) {
-    const Vertex &p = mesh.vertices()[a], &q = mesh.vertices()[b], &r = mesh.vertices()[c];
-    if (Dot(Cross(q.position - p.position, r.position - p.position), p.normal) < 0) std::swap(b, c);
-    mesh.AddTriangle(a, b, c, subMesh);
-}
 
 /// Its vertices are the corners (+u, +v), (-u, -v), (-u, +v) and (+u, -v).
 void AddRectangle(Mesh& mesh, Vec3 center, Vec3 normal, Vec3 u, Vec3 v, int subMesh) {
@@ -82,16 +76,11 @@ constexpr int kRampSteps = 24;
 // A multiple of four, so that a tube has an edge on top however it is turned.
 constexpr int kTubeSides = 12;
 
-/// A point of the unit circle, so many turns around it.
-Vec2 Around(float turns) {
-    return {std::cos(2 * kPi * turns), std::sin(2 * kPi * turns)};
-}
-
 /// Closes a tube of diameter 1.
 void AddCap(Mesh& mesh, Vec3 center, Vec3 normal, Vec3 u, Vec3 v) {
     const auto first = static_cast<Mesh::Index>(mesh.vertices().size());
     for (Mesh::Index i = 0; i < kTubeSides; ++i) {
-        const Vec2 out = Around(static_cast<float>(i) / kTubeSides) * 0.5f;
+        const Vec2 out = OnCircle(static_cast<float>(i) / kTubeSides) * 0.5f;
         mesh.AddVertex({center + u * out.x + v * out.y, normal, Vec2(0.5f)});
         if (i >= 2) AddFacingOut(mesh, first, first + i - 1, first + i, 0);
     }
@@ -161,7 +150,7 @@ VELK_MESH(RampCircular) {
 VELK_MESH(Tube) {
     Mesh mesh;
     mesh.AddSheet(kTubeSides, 1, [](Vec2 at) {
-        const Vec3 out(Around(at.x).x, 0, Around(at.x).y);
+        const Vec3 out(OnCircle(at.x).x, 0, OnCircle(at.x).y);
         return Vertex{out * 0.5f + kUp * (at.y - 0.5f), out, at};
     });
     for (const Vec3& end : {kUp, -kUp}) AddCap(mesh, end * 0.5f, end, kRight, kForward);
@@ -173,7 +162,7 @@ VELK_MESH(TubeBend) {
     const Vec3 axis = -kRight * 0.5f;
     Mesh mesh;
     mesh.AddSheet(kTubeSides, 1, [axis](Vec2 at) {
-        const Vec3 out(Around(at.x), 0), rim = axis + out * 0.5f;
+        const Vec3 out(OnCircle(at.x), 0), rim = axis + out * 0.5f;
         return Vertex{rim + kForward * (at.y * (1 + rim.x)), out, at};
     });
     AddCap(mesh, axis, -kForward, kRight, kUp);
@@ -185,7 +174,7 @@ VELK_MESH(ButtonCap) {
     constexpr float kHeight = 0.08f;
     Mesh mesh;
     mesh.AddSheet(32, 5, [](Vec2 at) {
-        const Vec2 arc = Around(at.y / 4), out = Around(at.x) * arc.x;
+        const Vec2 arc = OnCircle(at.y / 4), out = OnCircle(at.x) * arc.x;
         return Vertex{{out * 0.5f, arc.y * kHeight}, Normalized(Vec3(out / 0.5f, arc.y / kHeight)), out * 0.5f + 0.5f};
     });
     return mesh;
@@ -195,7 +184,7 @@ VELK_MESH(ButtonCap) {
 VELK_MESH(Diamond) {
     Mesh mesh;
     for (const float quarter : {0.f, 0.25f, 0.5f, 0.75f}) {
-        const Vec3 a(Around(quarter) * 0.5f, 0), b(Around(quarter + 0.25f) * 0.5f, 0);
+        const Vec3 a(OnCircle(quarter) * 0.5f, 0), b(OnCircle(quarter + 0.25f) * 0.5f, 0);
         mesh.AddFace({a, b, kForward * 0.5f});
         mesh.AddFace({b, a, -kForward * 0.5f});
     }

@@ -1,20 +1,16 @@
 // The meshes of the pieces that move or act. Few of them are merged, so each has as few sub-meshes as it can.
 
-#include "platform/render/mesh.h"
+#include "pieces/mesh_building.h"
 
 namespace velk {
 namespace {
 
 constexpr int kRoundSides = 24;
 
-/// A point of the unit circle, so many turns around it.
-Vec2 OnCircle(float turns) {
-    return {std::cos(2 * kPi * turns), std::sin(2 * kPi * turns)};
-}
-
 std::vector<Vec2> RegularOutline(int sides, float radius) {
     std::vector<Vec2> outline;
-    for (int i = 0; i < sides; ++i) outline.push_back(OnCircle(static_cast<float>(i) / static_cast<float>(sides)) * radius);
+    for (int i = 0; i < sides; ++i)
+        outline.push_back(OnCircle(static_cast<float>(i) / static_cast<float>(sides)) * radius);
     return outline;
 }
 
@@ -25,11 +21,8 @@ void AddPolygon(Mesh& mesh, const std::vector<Vec3>& corners, Vec3 normal, int s
     const auto first = static_cast<Mesh::Index>(mesh.vertices().size());
     for (const Vec3& corner : corners) mesh.AddVertex({corner, normal, Vec2(corner) + 0.5f});
     while (rim.size() < corners.size()) rim.push_back(static_cast<Mesh::Index>(rim.size()));
-    for (std::size_t i = 2; i < rim.size(); ++i) {
-        Mesh::Index a = rim[0], b = rim[i - 1], c = rim[i];
-        if (Dot(Cross(corners[b] - corners[a], corners[c] - corners[a]), normal) < 0) std::swap(b, c);
-        mesh.AddTriangle(first + a, first + b, first + c, subMesh);
-    }
+    for (std::size_t i = 2; i < rim.size(); ++i)
+        AddFacingOut(mesh, first + rim[0], first + rim[i - 1], first + rim[i], subMesh);
 }
 
 /// The outline at that z, towards +z or with a `facing` of -1 towards -z.
@@ -71,7 +64,8 @@ void AddRod(Mesh& mesh, float radius, float from, float to, int sides = kRoundSi
 
 Mesh Rotated(Mesh mesh, Vec3 angles) {
     const Quat rotation = FromEuler(angles);
-    for (Vertex& vertex : mesh.EditVertices()) vertex = {rotation * vertex.position, rotation * vertex.normal, vertex.uv};
+    for (Vertex& vertex : mesh.EditVertices())
+        vertex = {rotation * vertex.position, rotation * vertex.normal, vertex.uv};
     return mesh;
 }
 
@@ -118,7 +112,8 @@ VELK_MESH(HingeBase) {
 /// The right end of that hinge, with the strap that holds the flap.
 VELK_MESH(HingeKnuckle) {
     Mesh mesh;
-    AddTurned(mesh, {{0, 0.35f}, {0.25f, 0.35f}, {0.25f, 0.52f}, {0.13f, 0.52f}, {0.13f, 0.66f}, {0.09f, 0.7f}, {0, 0.7f}});
+    AddTurned(mesh,
+              {{0, 0.35f}, {0.25f, 0.35f}, {0.25f, 0.52f}, {0.13f, 0.52f}, {0.13f, 0.66f}, {0.09f, 0.7f}, {0, 0.7f}});
     AddPrism(mesh, {{-0.14f, 0}, {0.14f, 0}, {0.14f, 0.75f}, {-0.14f, 0.75f}}, 0.36f, 0.51f);
     return Rotated(std::move(mesh), kToX);
 }
@@ -144,8 +139,8 @@ VELK_MESH(Plank) {
 /// The stand at the right end of a see-saw's pivot, and its nut.
 VELK_MESH(Fulcrum) {
     Mesh mesh;
-    AddPrism(mesh, {{-0.8f, -1.2f}, {0.8f, -1.2f}, {0.26f, 0.12f}, {0.1f, 0.25f}, {-0.1f, 0.25f}, {-0.26f, 0.12f}}, 0.01f,
-             0.131f);
+    AddPrism(mesh, {{-0.8f, -1.2f}, {0.8f, -1.2f}, {0.26f, 0.12f}, {0.1f, 0.25f}, {-0.1f, 0.25f}, {-0.26f, 0.12f}},
+             0.01f, 0.131f);
     AddPrism(mesh, RegularOutline(6, 0.17f), 0.131f, 0.24f, 1);
     return Rotated(std::move(mesh), kToX);
 }
@@ -173,8 +168,15 @@ VELK_MESH(RollerNut) {
 VELK_MESH(TrampolineRim) {
     Mesh mesh;
     AddTurned(mesh,
-              {{0, -0.45f}, {0.6f, -0.45f}, {1.125f, -0.15f}, {1.125f, 0}, {1.06f, 0.0625f}, {0.95f, 0.0625f},
-               {0.88f, 0}, {0.88f, -0.05f}, {0, -0.05f}},
+              {{0, -0.45f},
+               {0.6f, -0.45f},
+               {1.125f, -0.15f},
+               {1.125f, 0},
+               {1.06f, 0.0625f},
+               {0.95f, 0.0625f},
+               {0.88f, 0},
+               {0.88f, -0.05f},
+               {0, -0.05f}},
               0, 32);
     return Rotated(std::move(mesh), kToY);
 }

@@ -138,6 +138,13 @@ void ControllerPlatformMobile::SetupUVs() {
     FitSlab(cube, width, length, 1, SlabBottom::asTop);
 }
 
+void ControllerPlatformMobile::SetupUVs_old() {
+    for (const auto face : {kSlabBottom, kSlabTop}) FitSlabFace(cube, face, Vec2(width, length) / 8.f);
+    for (const auto face : {kSlabFront, kSlabBack}) FitSlabFace(cube, face, {width / 4, 0.5f});
+    FitSlabFace(cube, kSlabRight, {-length / 4, 0.5f});
+    FitSlabFace(cube, kSlabLeft, {length / 4, 0.5f});
+}
+
 void ControllerPlatformMobile::AfterRelease() {
     AddElement(cube, object().position());
     DiscardTargets();

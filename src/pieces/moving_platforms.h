@@ -45,6 +45,8 @@ public:
     std::vector<Marker> Markers() const override { return TargetMarkers(); }
     void Setup() override;
     void SetupUVs() override;
+    /// The same by vertex index, which suits the slab meshes only.
+    void SetupUVs_old();
     void SetNames() override { Parts::Name(cube, "Platform Mobile"); }
     std::string Fault() const override;
     void Describe(Fields& fields) override;

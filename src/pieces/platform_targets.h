@@ -7,6 +7,9 @@ namespace velk {
 
 /// A ghost of a moving platform, at one end of its way.
 class PlatformTarget : public MarkerPiece {
+public:
+    void PrepareForGame() override {}
+
 protected:
     void FollowOwner() override;
     void WriteSizes(RemoteControl&) const override {}

@@ -91,7 +91,9 @@ public:
 
     /// Follows the parent and the alignments, if anything changed.
     void Refresh(bool forced);
+    /// An editor offers these two on every component. A handle is copied through its piece, and has nothing to reset.
     void Duplicate() {}
+    void Reset() {}
     /// Adds to this frame the guides that show it as selected.
     void DrawSelected() const;
 

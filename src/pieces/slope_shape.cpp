@@ -9,9 +9,8 @@ namespace {
 
 constexpr float kThickness = ControllerGeneric::floorHeight;
 
-// Where the faces of "Meshes/Wedge" and of the slabs begin among their vertices.
+// Where the faces of "Meshes/Wedge" begin among its vertices.
 constexpr int kWedgeEnd = 0, kWedgeTop = 8, kWedgeSides = 14;
-constexpr int kSlabTop = 4, kSlabSides = 16;
 
 Vec3 ScaleOf(const SceneObject* part) {
     return part ? part->localScale() : Vec3();
@@ -37,10 +36,9 @@ void FitWedgeTop(SceneObject* prism, float right, float thin, float thick) {
 
 void FitMiddle(SceneObject* slab, float direction) {
     const Vec3 scale = ScaleOf(slab);
-    const float u = scale.x / 32, v = direction * scale.z / 32;
-    SetUVs(slab, kSlabTop, {{0.5f + u, 0.5f + v}, {0.5f - u, 0.5f - v}, {0.5f - u, 0.5f + v}, {0.5f + u, 0.5f - v}});
-    const float low = 0.5f - scale.z / 16, high = 0.5f + scale.z / 16;
-    SetUVs(slab, kSlabSides, {{high, 1}, {low, 0}, {low, 1}, {high, 0}, {low, 1}, {high, 0}, {high, 1}, {low, 0}});
+    FitSlabFace(slab, kSlabTop, Vec2(scale.x, direction * scale.z) / 32.f);
+    FitSlabFace(slab, kSlabRight, {scale.z / 16, 0.5f});
+    FitSlabFace(slab, kSlabLeft, {-scale.z / 16, 0.5f});
 }
 
 } // namespace

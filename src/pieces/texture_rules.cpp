@@ -17,6 +17,11 @@ void SetUVs(SceneObject* part, std::size_t first, std::initializer_list<Vec2> uv
         if (first < vertices.size()) vertices[first++].uv = uv;
 }
 
+void FitSlabFace(SceneObject* slab, std::size_t face, Vec2 reach) {
+    const Vec2 crossed(reach.x, -reach.y);
+    SetUVs(slab, face, {0.5f + reach, 0.5f - reach, 0.5f - crossed, 0.5f + crossed});
+}
+
 void FitSlab(SceneObject* slab, float width, float length, float direction, SlabBottom bottom) {
     for (auto& [position, normal, uv] : OwnVertices(slab)) {
         const float across = width * Sign(position.x), along = length * Sign(position.z);

@@ -12,10 +12,12 @@ namespace {
 using Trampolines = ElementTest;
 using LooseObjects = ElementTest;
 
-constexpr auto kPad = "BoxCollider: {size: [4, 0.5, 4], trigger: true}, MeshRenderer: {mesh: Meshes/Cube}, "
-                      "Trampoline: {force: 20, trampoline: Pad}, children: [{name: Pad, position: [0, -0.2, 0]}]";
-constexpr auto kBox = "position: [0, 0.5, 0], RigidBody: {kinematic: true}, BoxCollider: , "
-                      "MeshRenderer: {mesh: Meshes/Cube}, PushObject: {fallDistance: 20}";
+constexpr auto kPad =
+    "BoxCollider: {size: [4, 0.5, 4], trigger: true}, MeshRenderer: {mesh: Meshes/Cube}, "
+    "Trampoline: {force: 20, trampoline: Pad}, children: [{name: Pad, position: [0, -0.2, 0]}]";
+constexpr auto kBox =
+    "position: [0, 0.5, 0], RigidBody: {kinematic: true}, BoxCollider: , "
+    "MeshRenderer: {mesh: Meshes/Cube}, PushObject: {fallDistance: 20}";
 
 TEST_F(Trampolines, LaunchTheBallAloneAtTheirForceAndKeepItsWayAcross) {
     const SceneObject& pad = Put<Trampoline>(std::string("rotation: [30, 0, 0], ") + kPad).object();
@@ -83,12 +85,27 @@ TEST_F(LooseObjects, ABoxGoesOnAfterAPauseUnlessTheWorldWasResetInIt) {
     EXPECT_THAT(box.position(), IsNear({0, 0.5f, 0}, 0.002f));
 }
 
+TEST_F(LooseObjects, ABoxThatGoesOutAsAPauseBeginsComesBackSolid) {
+    MakeFloor();
+    auto& box = Put<PushObject>(kBox);
+    MakeReady();
+    BodyOf(box).setPosition({0, -21, 0});
+    Pause(0.1);
+    Resume();
+    ASSERT_TRUE(box.dead);
+
+    EventManager::WorldReset();
+    RunSteps(50);
+    EXPECT_THAT(BodyOf(box).position(), IsNear({0, 0.5f, 0}, 0.002f));
+}
+
 TEST_F(LooseObjects, AnObstacleSoundsAsLoudAsItIsHitAndOnSpinOnlyIfAsked) {
     ASSERT_TRUE(AudioDevice::Open(AudioDevice::Output::Loopback));
     Resources::Require<Template>("Audio")->Instantiate();
     MakeFloor();
-    auto& obstacle =
-        Put<Obstacle>("position: [0, 2, 0], RigidBody: {gravity: false}, SphereCollider: , Obstacle: {soundHit: Sounds/CollisionObject}");
+    auto& obstacle = Put<Obstacle>(
+        "position: [0, 2, 0], RigidBody: {gravity: false}, SphereCollider: , Obstacle: {soundHit: "
+        "Sounds/CollisionObject}");
     RigidBody& body = BodyOf(obstacle);
     const auto loudnessOfDrop = [&](float speed) {
         body.setPosition({0, 2, 0});

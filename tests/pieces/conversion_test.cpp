@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "drive/source_tree.h"
 #include "elements/conveyor.h"
 #include "elements/platform_temporary.h"
 #include "elements/push_object.h"
@@ -97,6 +100,28 @@ TEST(Conversion, OutsidePlayDestroysThePieceAtOnce) {
     wall->PrepareForGame();
     EXPECT_FALSE(wall);
     EXPECT_TRUE(Scene::Find("Wall")->isStatic());
+}
+
+TEST(Conversion, AKindThatLacksAPartTellsItAndNeverCrashes) {
+    const Names needNoPart{"start", "finish", "marker", "spawn-point", "ball-spawner", "cannon"};
+    Scene::SetMode(Scene::Mode::Edit);
+    for (const auto& file : std::filesystem::directory_iterator(SourcePath("content/templates/pieces"))) {
+        const std::string kind = file.path().stem();
+        SCOPED_TRACE(kind);
+        const auto pattern = Resources::Require<Template>("pieces/" + kind);
+        bool tells = false;
+        for (std::size_t lost = 1, count = 2; lost < count; ++lost) {
+            auto& piece = *pattern->Instantiate().Get<ControllerGeneric>();
+            const std::vector<SceneObject*> parts = piece.object().Subtree();
+            count = parts.size();
+            if (lost < count) parts[lost]->DestroyNow();
+            RunFrames(2);
+            tells |= piece.Fault().starts_with("its template lacks");
+            piece.PrepareForGame();
+            for (SceneObject* root : Scene::Roots()) root->DestroyNow();
+        }
+        EXPECT_NE(tells, std::ranges::count(needNoPart, kind) > 0);
+    }
 }
 
 } // namespace

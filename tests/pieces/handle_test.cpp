@@ -1,7 +1,7 @@
 #include "pieces/bent_pipes.h"
-#include "pieces/box_pieces.h"
 #include "pieces/controller_floor.h"
 #include "pieces/controller_floor_slope.h"
+#include "pieces/controller_platform_temporary.h"
 #include "pieces/controller_ramp.h"
 #include "pieces/conveyors.h"
 #include "platform/render/guides.h"

@@ -5,8 +5,10 @@
 #include "elements/spinner.h"
 #include "pieces/bumpy_surface.h"
 #include "pieces/checkpoints.h"
+#include "pieces/controller_platform_hinge.h"
+#include "pieces/controller_propeller.h"
+#include "pieces/controller_roller.h"
 #include "pieces/moving_platforms.h"
-#include "pieces/spinners.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/template.h"
@@ -58,6 +60,26 @@ TEST(PlatformTargets, ThoseOfACopyStandWhereTheOriginalsDoButFollowTheCopy) {
     EXPECT_THAT(copy.object().position(), IsNear({5, 0, 0}));
     EXPECT_THAT(copy.finish->position(), IsNear({5, 0, 20}));
     EXPECT_THAT(original.finish->position(), IsNear({0, 0, 20}));
+}
+
+template <class Controller>
+void ExpectSameUVsByIndex(const std::string& kind) {
+    auto& piece = dynamic_cast<Controller&>(EditPiece(kind));
+    Resize(piece, {2, 0.5f, 7});
+    auto& renderer = *piece.object().FindBelow(kind == "flap" ? "Flap" : "Slab")->template Get<MeshRenderer>();
+    const auto uvsAfter = [&](void (Controller::*fit)()) {
+        for (Vertex& vertex : renderer.OwnMesh().EditVertices()) vertex.uv = {};
+        (piece.*fit)();
+        std::vector<Vec3> uvs;
+        for (const Vertex& vertex : renderer.sharedMesh()->vertices()) uvs.emplace_back(vertex.uv, 0);
+        return uvs;
+    };
+    EXPECT_EQ(uvsAfter(&Controller::SetupUVs_old), uvsAfter(&Controller::SetupUVs)) << kind;
+}
+
+TEST(MoverTextures, AreTheSameByVertexIndexAsByNormal) {
+    ExpectSameUVsByIndex<ControllerPlatformMobile>("platform");
+    ExpectSameUVsByIndex<ControllerPlatformHinge>("flap");
 }
 
 TEST(Propellers, SpreadTheirBladesWithTheOuterCornersOnTheCircle) {

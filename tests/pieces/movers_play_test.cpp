@@ -5,6 +5,7 @@
 #include "elements/platform_hinge.h"
 #include "platform/scene/time.h"
 #include "platform/storage/files.h"
+#include "play/level_finish_activator.h"
 #include "play/spawn_point.h"
 #include "support/paths.h"
 #include "support/play_test.h"
@@ -64,7 +65,10 @@ const std::string kMachines = R"(
 - ball-spawner: {rise: 1, interval: 4}
 - floor: {size: 4, gap: 10}
 - flap: {platformAngle: 20}
-- ball-spawner: {shift: 6, interval: 1})";
+- ball-spawner: {shift: 6, interval: 1}
+- belt: {size: 60, gap: 10, speed: 2}
+- crate: {along: 2}
+- push-ball: {along: 5})";
 
 class MoverCourses : public Movers, public testing::WithParamInterface<const char*> {};
 
@@ -99,6 +103,10 @@ TEST_P(MoverPushes, MoveABallThatIsLeftAlone) {
 
 const Push kPushes[] = {
     {"Lift", "- platform: {to: [0, 5, 0], pause: 9}", {0, 0.5f, 6}, 4, {0, 4.9f, 0}},
+    {"Belt", "- belt: {speed: 6}", {0, 0.5f, 9}, 1, {0, 0, 1}},
+    {"BeltInReverse", "- belt: {speed: -6}", {0, 0.5f, 9}, 1, {0, 0, -1}},
+    {"BeltUphill", "- belt-slope: {climb: 1, speed: 12}", {0, 1.01f, 9}, 1, {0, 0.1f, 1}},
+    {"VanishedSlab", "- vanishing: {fadeTime: 0.5}", {0, 0.5f, 5.5f}, 1.5, {0, -2, 0}},
     {"Propeller", "- floor: {size: [20, 20]}\n- propeller:", {-2, 0.5f, 14}, 2.5, {0, 0, 1}},
     {"Roller", "- roller: {rotationSpeed: 60}", {0, 0.5f, 8}, 1.5, {1, 0, 0}},
     {"RollingBall", "- floor: 12\n- ball-spawner:", {0, 0.5f, 7.5f}, 3, {0, 0, -0.5f}},
@@ -134,6 +142,20 @@ TEST_F(Movers, ATrampolineOnAFloorLaunchesARollingBallAtItsForce) {
     EXPECT_NEAR(ball().velocity().y, 14, 0.3);
     EXPECT_GT(ball().velocity().z, 5);
 }
+
+class MoverLoads : public Movers, public testing::WithParamInterface<std::string> {};
+
+TEST_P(MoverLoads, PressAButtonAheadOfTheBallThatPushesThem) {
+    Build("- floor: 20\n- " + GetParam() + ": {along: 3}\n- button: {along: 5.5}");
+    const LevelFinishActivator& button = *Game::level()->GetBelow<LevelFinishActivator>();
+    driver->Wait(0.5);
+    ASSERT_FALSE(button.isActivated);
+    PutBall({0, 0.5f, 5}, {0, 0, 9});
+    driver->WaitUntil([&] { return button.isActivated; }, "the button", 2);
+    EXPECT_LT(InCourse(ball().position()).z, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MoverLoads, testing::Values("crate", "push-ball"));
 
 TEST_F(Movers, BumpsRattleTheBallWhereAFloorDoesNot) {
     Build("- floor: 10\n- bumps: 20");

@@ -94,12 +94,13 @@ TEST(Shapes, SlopesAndTurnsLeaveNoStepOrGapInPictureOrColliders) {
     Random random(7);
     for (int trial = 0; trial < kTrials && !HasFailure(); ++trial) {
         const float width = random.Range(1.f, 6.f), way = trial % 2 ? 1 : -1;
-        const char* kind = std::array{"slope", "ice-slope", "belt-slope"}[trial % 3];
+        const auto [kind, values] = std::array{std::pair{"slope", ""}, std::pair{"ice-slope", ""},
+                                               std::pair{"belt-slope", ", haveEndBump: false"},
+                                               std::pair{"platform-slope", ", to: [0, 0, 0]"}}[trial / 2 % 4];
         const std::string lines = fmt::format(
             "- floor: [{}, 2]\n- {}: {{size: {}, climb: {}{}}}\n- floor: {{size: 9, turn: {}}}\n"
             "- ice: {{size: 2, turn: {}, radius: {}}}",
-            width, kind, random.Range(4.f, 25.f), way * random.Range(0.5f, 6.f),
-            trial % 3 == 2 ? ", haveEndBump: false" : "", way * random.Range(5.f, 90.f),
+            width, kind, random.Range(4.f, 25.f), way * random.Range(0.5f, 6.f), values, way * random.Range(5.f, 90.f),
             -way * random.Range(5.f, 120.f), width / 2 + random.Range(0.f, 9.f));
         SCOPED_TRACE(lines);
         const Course course = TrackOf(lines);
@@ -164,8 +165,9 @@ TEST(Shapes, PipesLeaveNoStepOrGapInPictureOrColliders) {
 TEST(Shapes, TheTextureOfASlopeKeepsItsScaleAndRunsOnOverTheBends) {
     Random random(3);
     for (int trial = 0; trial < kTrials && !HasFailure(); ++trial) {
-        const Course course = TrackOf(fmt::format("- slope: {{size: [{}, {}], climb: {}}}", random.Range(1.f, 6.f),
-                                                  random.Range(4.f, 25.f), random.Range(0.5f, 6.f)));
+        const Course course = TrackOf(fmt::format(
+            "- {}: {{size: [{}, {}], climb: {}{}}}", trial % 2 ? "slope" : "platform-slope", random.Range(1.f, 6.f),
+            random.Range(4.f, 25.f), random.Range(0.5f, 6.f), trial % 2 ? "" : ", to: [0, 0, 0]"));
         const Picture picture(StartLevel(course));
         const std::vector<Pose> samples = SamplesOf(course.pieces.front());
         for (std::size_t i = 1; i < samples.size(); ++i) {
@@ -174,6 +176,27 @@ TEST(Shapes, TheTextureOfASlopeKeepsItsScaleAndRunsOnOverTheBends) {
             ASSERT_THAT(Vec3(change, 0), IsNear({-0.1f, -Distance(from, to) / 4, 0}, 1e-3f)) << i;
         }
         Scene::Clear();
+    }
+}
+
+TEST(Shapes, TheTextureOfABentPipeCoversEightDiametersOnEachOfItsParts) {
+    Random random(5);
+    for (const char* kind : {"pipe-slope", "pipe-corner"}) {
+        auto& pipe = static_cast<BentPipe&>(EditPiece(kind));
+        pipe.remoteControl->object().Get<SlopeLock>()->lockLenght = false;
+        for (int trial = 0; trial < kTrials && !HasFailure(); ++trial) {
+            Resize(pipe, {random.Range(0.2f, 2.f), random.Range(5.f, 9.f), random.Range(3.f, 20.f)});
+            for (const SceneObject* part : pipe.object().children()) {
+                // A tube's first vertices go round one end, and then round the other.
+                const auto& vertices = part->Get<MeshRenderer>()->sharedMesh()->vertices();
+                const Vertex& from = vertices[1];
+                const Vertex& to =
+                    *std::ranges::find(vertices.begin() + 2, vertices.end(), from.normal, &Vertex::normal);
+                const float way = Distance(part->PointToWorld(from.position), part->PointToWorld(to.position));
+                EXPECT_GT(way, 0);
+                EXPECT_NEAR(to.uv.y - from.uv.y, way / (8 * pipe.width), 1e-4f) << part->name();
+            }
+        }
     }
 }
 

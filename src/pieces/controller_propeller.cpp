@@ -1,4 +1,4 @@
-#include "pieces/spinners.h"
+#include "pieces/controller_propeller.h"
 
 #include <fmt/core.h>
 
@@ -11,22 +11,11 @@
 namespace velk {
 namespace {
 
-constexpr float kLeastDiameter = 0.5f, kShortestHub = 0.1f, kThinnestPart = 0.05f;
+constexpr float kShortestHub = 0.1f, kThinnestPart = 0.05f;
 constexpr int kMostBlades = 36;
 // The hub stands a little proud of the blades, so that their ends do not flicker in it.
 constexpr float kHubOverhang = 0.02f;
 constexpr float kGroundClearance = 0.05f;
-// A roller that is put on a floor shows so much of itself: a hump that the ball can roll over.
-constexpr float kRollerHump = 0.2f;
-
-/// Keeps a texture that wraps once around a drum from stretching along it.
-void FitDrum(SceneObject* drum, float diameter, float length) {
-    const std::span<Vertex> vertices = OwnVertices(drum);
-    if (vertices.empty()) return;
-    const float reach = length / diameter / 2;
-    for (const Mesh::Index index : drum->Get<MeshRenderer>()->sharedMesh()->triangles(0))
-        vertices[index].uv.y = 0.5f + (vertices[index].position.y > 0 ? -reach : reach);
-}
 
 void FitBlade(SceneObject& blade) {
     const Vec3 half = blade.localScale() / 2.f;
@@ -39,41 +28,10 @@ void FitBlade(SceneObject& blade) {
     }
 }
 
-/// A manual scale is held in everything but its height.
-void WriteSpinnerSizes(RemoteControl& handle, Vec3 sizes) {
-    if (handle.manualScale) {
-        handle.scale.y = handle.object().localScale().y;
-    } else {
-        handle.object().setLocalScale(sizes);
-    }
-}
-
-/// Places a pair of parts on the axis, so far from the middle.
-void PlaceAtEnds(SceneObject* front, SceneObject* back, float distance) {
-    if (front) front->setLocalPosition(-kForward * distance);
-    if (back) back->setLocalPosition(kForward * distance);
-}
-
 } // namespace
 
 VELK_COMPONENT(ControllerPropeller);
-VELK_COMPONENT(ControllerRoller);
 VELK_COMPONENT(PresetsPropeller);
-VELK_COMPONENT(PresetsRoller);
-
-void SpinValues::DescribeSpin(Fields& fields) {
-    fields.Add("maxAngle", maxAngle);
-    fields.Add("yoyoLoop", yoyoLoop);
-    fields.Add("rotationSpeed", rotationSpeed);
-    fields.Add("startDelay", startDelay);
-}
-
-void SpinValues::WriteSpinInto(Spinner& element) const {
-    element.angleLimit = maxAngle;
-    element.yoyoLoop = yoyoLoop;
-    element.rotationSpeed = rotationSpeed;
-    element.startDelay = startDelay;
-}
 
 void PropellerValues::DescribePropeller(Fields& fields) {
     fields.Add("startAngle", startAngle);
@@ -84,7 +42,7 @@ void PropellerValues::DescribePropeller(Fields& fields) {
 }
 
 void ControllerPropeller::Describe(Fields& fields) {
-    BoxPiece::Describe(fields);
+    SpinningPiece::Describe(fields);
     fields.Add("propellerHub", propellerHub);
     fields.Add("propellerHubRenderer", propellerHubRenderer);
     fields.Add("propellerBlades", propellerBlades);
@@ -126,10 +84,6 @@ void ControllerPropeller::ClampSizes() {
     hubSize = Clamp(hubSize, kThinnestPart, height);
     bladesCount = std::clamp(bladesCount, 1, kMostBlades);
     bladeWidth = Clamp(bladeWidth, kThinnestPart, hubSize);
-}
-
-void ControllerPropeller::WriteSizes(RemoteControl& handle) const {
-    WriteSpinnerSizes(handle, HandleScale());
 }
 
 void ControllerPropeller::Setup() {
@@ -184,105 +138,6 @@ void ControllerPropeller::SetParenting() {
 
 void ControllerPropeller::AfterRelease() {
     if (Parts::BodyOf(propellerHub)) WriteSpinInto(propellerHub->Add<Propeller>());
-}
-
-void RollerValues::DescribeRoller(Fields& fields) {
-    fields.Add("includeNuts", includeNuts);
-    fields.Add("isElliptical", isElliptical);
-    DescribeSpin(fields);
-}
-
-void ControllerRoller::Describe(Fields& fields) {
-    BoxPiece::Describe(fields);
-    fields.Add("unit", unit);
-    fields.Add("roller", roller);
-    fields.Add("centerFront", centerFront);
-    fields.Add("nutFront", nutFront);
-    fields.Add("centerBack", centerBack);
-    fields.Add("nutBack", nutBack);
-    fields.Add("nutOffset", nutOffset);
-    fields.Add("nutLength", nutLength);
-    DescribeRoller(fields);
-}
-
-std::string ControllerRoller::Fault() const {
-    return Parts::Lacking({{"roller", roller},
-                           {"roller with a rigid body", Parts::BodyOf(roller)},
-                           {"centerFront", centerFront},
-                           {"nutFront", nutFront},
-                           {"centerBack", centerBack},
-                           {"nutBack", nutBack}});
-}
-
-Passage ControllerRoller::GetPassage() const {
-    Passage passage = Passage::Track(HandleScale());
-    passage.foot.y = height / 2 - kRollerHump;
-    return passage;
-}
-
-void ControllerRoller::OnHandleMade(RemoteControl& handle) {
-    handle.object().Add<PresetsRoller>();
-}
-
-void ControllerRoller::CopyFromRemoteControl(RemoteControl& rc) {
-    CopyHandle(rc);
-    const auto* source = rc.object().Get<PresetsRoller>();
-    if (!source) return;
-    PresetsRoller& own = *remoteControl->object().Get<PresetsRoller>();
-    own.Init();
-    own.includeNuts = source->includeNuts;
-    own.maxAngle = source->maxAngle;
-    own.yoyoLoop = source->yoyoLoop;
-    // The piece too, or it would make the copied handle round before the preset had its say.
-    isElliptical = own.isElliptical = source->isElliptical;
-}
-
-void ControllerRoller::TakeSizes(Vec3 handleScale) {
-    BoxPiece::TakeSizes(handleScale);
-    if (!isElliptical) height = width;
-}
-
-void ControllerRoller::ClampSizes() {
-    for (float* size : {&width, &height, &length}) *size = std::max(*size, kLeastDiameter);
-}
-
-void ControllerRoller::WriteSizes(RemoteControl& handle) const {
-    WriteSpinnerSizes(handle, HandleScale());
-}
-
-void ControllerRoller::Setup() {
-    needsRefresh = false;
-    AssureParenting();
-    Parts::Place(roller, {}, Vec3(width, drumLength(), height) / unit);
-    PlaceAtEnds(nutFront, nutBack, length / 2 - (includeNuts ? nutLength : nutOffset));
-    PlaceAtEnds(centerFront, centerBack, length / 2 - (includeNuts ? nutLength : 0));
-}
-
-void ControllerRoller::SetupUVs() {
-    FitDrum(roller, (width + height) / 2, drumLength());
-}
-
-void ControllerRoller::SetNames() {
-    Parts::Name(roller, "Roller");
-    Parts::Name(centerFront, "Roller Center Front");
-    Parts::Name(centerBack, "Roller Center Back");
-    Parts::Name(nutFront, "Roller Nut Front");
-    Parts::Name(nutBack, "Roller Nut Back");
-}
-
-void ControllerRoller::SetParenting() {
-    BoxPiece::SetParenting();
-    for (SceneObject* cap : {centerFront, centerBack}) Parts::MoveUnder(cap, roller);
-}
-
-void ControllerRoller::AfterRelease() {
-    if (Parts::BodyOf(roller)) WriteSpinInto(roller->Add<Roller>());
-}
-
-void PresetsRoller::SetValues() {
-    const float formerDelay = controller->startDelay;
-    static_cast<RollerValues&>(*controller) = *this;
-    if (!yoyoLoop) controller->startDelay = formerDelay;
 }
 
 } // namespace velk
