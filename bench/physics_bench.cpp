@@ -35,7 +35,8 @@ void PhysicsStep(benchmark::State& state) {
         platforms.push_back(MakeBody<BoxCollider>({static_cast<float>(i) * 2, 3, 20}));
         platforms.back()->setKinematic(true);
     }
-    for (int i = 0; i < kBalls; ++i) balls.push_back(MakeBody<SphereCollider>({static_cast<float>(i) * kTile, 0.5f, 8}));
+    for (int i = 0; i < kBalls; ++i)
+        balls.push_back(MakeBody<SphereCollider>({static_cast<float>(i) * kTile, 0.5f, 8}));
 
     Scene::RunFrame(Time::kDefaultStep); // Takes the colliders in.
 

@@ -70,10 +70,10 @@ void PlatformMobile::TurnBack() {
 
 void PlatformMobile::EndAction() {
     switch (actionCurrent) {
-    case ActionType::delay: return SetOut();
-    case ActionType::move: MoveTo(targetPosition); return pause > 0 ? Begin(ActionType::pause, pause) : TurnBack();
-    case ActionType::pause: return TurnBack();
-    case ActionType::none: return;
+        case ActionType::delay: return SetOut();
+        case ActionType::move: MoveTo(targetPosition); return pause > 0 ? Begin(ActionType::pause, pause) : TurnBack();
+        case ActionType::pause: return TurnBack();
+        case ActionType::none: return;
     }
 }
 

@@ -12,7 +12,8 @@ namespace velk {
 class BoxCollider;
 class MeshRenderer;
 
-/// A slab that greys once the ball has touched it and then vanishes. It is back whenever the ball or the world is reset.
+/// A slab that greys once the ball has touched it and then vanishes. It is back whenever the ball or the world is
+/// reset.
 class PlatformTemporary : public Component, public ContactListener {
 public:
     float fadeTime = 2;

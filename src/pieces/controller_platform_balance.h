@@ -26,11 +26,11 @@ public:
     std::string Fault() const override;
     void Describe(Fields& fields) override;
 
-    float unit = 1;       ///< The divisor of the plank's scale.
-    float lungime = 10;   ///< Length.
-    float latime = 1;     ///< Width.
-    float grosime = 0.5f; ///< Thickness.
-    Ref<SceneObject> cub; ///< The plank, with its body.
+    float unit = 1;                     ///< The divisor of the plank's scale.
+    float lungime = 10;                 ///< Length.
+    float latime = 1;                   ///< Width.
+    float grosime = 0.5f;               ///< Thickness.
+    Ref<SceneObject> cub;               ///< The plank, with its body.
     Ref<SceneObject> nutRight, nutLeft; ///< Optional.
     float nutWidth = 0.131f;
 

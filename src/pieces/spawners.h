@@ -64,7 +64,7 @@ public:
     void Describe(Fields& fields) override;
 
     std::shared_ptr<const Template> bulletBall;
-    float bulletRange = 10; ///< Its length: one more than a bullet flies.
+    float bulletRange = 10;             ///< Its length: one more than a bullet flies.
     Ref<SceneObject> spawner, receiver; ///< They mark the ends of the flight.
     Ref<SceneObject> startPortal, endPortal;
 

@@ -20,8 +20,9 @@ float PitchOf(const RigidBody& body) {
 }
 
 TEST_F(Platforms, AMobileOneWaitsGoesToItsStartAndShuttlesWithItsLoad) {
-    auto& platform = Put<PlatformMobile>(kSlab + "PlatformMobile: {startPositionOffset: [0, 0, -1], "
-                                                 "finishPositionOffset: [0, 0, 3.018], speed: 2, delay: 1, pause: 0.5}");
+    auto& platform = Put<PlatformMobile>(kSlab +
+                                         "PlatformMobile: {startPositionOffset: [0, 0, -1], "
+                                         "finishPositionOffset: [0, 0, 3.018], speed: 2, delay: 1, pause: 0.5}");
     RigidBody& prism = MakeCrate({9, 0, 0});
     prism.setKinematic(true);
     platform.dependencies = {prism};
@@ -52,8 +53,9 @@ TEST_F(Platforms, AMobileOneWaitsGoesToItsStartAndShuttlesWithItsLoad) {
 
 TEST_F(Platforms, AFlapTipsWhenPushedNoFasterThanItsLimitAndStandsAgainAfterAReset) {
     MakeFloor().setPosition({0, -0.375f, 0});
-    auto& flap = Put<PlatformHinge>("position: [0, 1.25, 0], scale: [1.5, 2, 0.25], BoxCollider: , "
-                                    "PlatformHinge: {width: 1.5, height: 0.5, platformLenght: 2}");
+    auto& flap = Put<PlatformHinge>(
+        "position: [0, 1.25, 0], scale: [1.5, 2, 0.25], BoxCollider: , "
+        "PlatformHinge: {width: 1.5, height: 0.5, platformLenght: 2}");
     MakeReady();
     for (int run = 0; run < 2; ++run) {
         RunSteps(100);
@@ -99,10 +101,12 @@ TEST_F(Platforms, ASeeSawTipsToItsLimitAndLevelsOnlyOnceLeftAlone) {
 }
 
 TEST_F(Platforms, SwingsWaitTurnBackPastTheirLimitAndStartOver) {
-    const auto& seeSaw = Put<PlatformBalance>(kSlab + "PlatformBalance: {angleLimit: 14.9, autoMovement: true, "
-                                                      "autoMovementSpeed: 10, autoMovementStartDelay: 2}");
-    const auto& roller = Put<Roller>(kSlab + "rotation: [0, 0, 90], Roller: {angleLimit: 14.9, yoyoLoop: true, "
-                                             "rotationSpeed: 10, startDelay: 2}");
+    const auto& seeSaw = Put<PlatformBalance>(kSlab +
+                                              "PlatformBalance: {angleLimit: 14.9, autoMovement: true, "
+                                              "autoMovementSpeed: 10, autoMovementStartDelay: 2}");
+    const auto& roller = Put<Roller>(kSlab +
+                                     "rotation: [0, 0, 90], Roller: {angleLimit: 14.9, yoyoLoop: true, "
+                                     "rotationSpeed: 10, startDelay: 2}");
     const auto& propeller = Put<Propeller>(kSlab + "Propeller: {rotationSpeed: 100, startDelay: 2}");
     MakeReady();
     for (int run = 0; run < 2; ++run) {

@@ -22,9 +22,11 @@ protected:
     std::string Look(int slot) {
         const Arena& block = Block(1);
         std::string look = block.levelsBg[slot]->sprite()->resourceName();
-        if (block.levelsPoints[slot]->object().isActive()) look += " " + block.levelsPoints[slot]->sprite()->resourceName();
+        if (block.levelsPoints[slot]->object().isActive())
+            look += " " + block.levelsPoints[slot]->sprite()->resourceName();
         if (block.levelsWildcards[slot]->object().isActive()) look += " wildcard";
-        const Vec2 drop = block.levelsTitleInitialPositions[slot] - block.levelsTitle[slot]->rectTransform().anchoredPosition();
+        const Vec2 drop =
+            block.levelsTitleInitialPositions[slot] - block.levelsTitle[slot]->rectTransform().anchoredPosition();
         return drop.y > 75 ? look + " centred" : look;
     }
 

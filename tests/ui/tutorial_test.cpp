@@ -75,7 +75,8 @@ protected:
 
         TemplateSources screens;
         screens.AddFolder(SourcePath("content/screens"));
-        screens.Add("Host", Value::ParseYaml("{FingerGuard: , PointerEvents: , children: [{use: tutorial/Overlay}]}", ""));
+        screens.Add("Host",
+                    Value::ParseYaml("{FingerGuard: , PointerEvents: , children: [{use: tutorial/Overlay}]}", ""));
         control = Template(screens.Expand("Host")).Instantiate().GetBelow<TutorialRecordControl>(true);
         TutorialInterface::showsRecorder = true;
         RunFrames(1);

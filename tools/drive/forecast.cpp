@@ -65,7 +65,8 @@ void Forecast::Watch(SceneObject& level) {
         }
     }
     for (Machine& platform : platforms) {
-        const bool isDelayed = platform.body->object().Get<PlatformMobile>()->actionCurrent == PlatformMobile::ActionType::delay;
+        const bool isDelayed =
+            platform.body->object().Get<PlatformMobile>()->actionCurrent == PlatformMobile::ActionType::delay;
         if (!std::exchange(platform.isDelayed, isDelayed) && isDelayed) platform.changedAt = Time::Now();
     }
     WatchMissiles();

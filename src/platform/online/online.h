@@ -14,7 +14,7 @@ class Online {
 public:
     struct Options {
         std::string resourcesFolder; ///< Holds the privacy page.
-        WebLinks::Opener openLink;      ///< Without one, links are only logged.
+        WebLinks::Opener openLink;   ///< Without one, links are only logged.
         /// On a simulated clock a frame takes no time, so each waits its own length for a request that is under way.
         bool clockIsSimulated = false;
     };

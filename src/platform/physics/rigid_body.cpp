@@ -88,9 +88,9 @@ void RigidBody::setAngularVelocity(Vec3 angularVelocity) {
 void RigidBody::AddForce(Vec3 force, ForceMode mode) {
     if (kinematic) return;
     switch (mode) {
-    case ForceMode::Force: body->force += force; break;
-    case ForceMode::Acceleration: body->acceleration += force; break;
-    case ForceMode::VelocityChange: body->motion.velocity += force; break;
+        case ForceMode::Force: body->force += force; break;
+        case ForceMode::Acceleration: body->acceleration += force; break;
+        case ForceMode::VelocityChange: body->motion.velocity += force; break;
     }
 }
 

@@ -156,11 +156,11 @@ void DialogNotifications::OnNotification(SceneObject& button) {
     if (isBusy) return;
     Audio::PlaySoundButton();
     switch (button.GetAbove<NotificationItem>()->notificationName) {
-    case NotificationName::DailyReward: return CollectDailyReward();
-    case NotificationName::Facebook: return Share(SharePlatform::Facebook);
-    case NotificationName::Twitter: return Share(SharePlatform::Twitter);
-    case NotificationName::RewardedAd: return WatchVideo(Zemlorak::AdLocationName::Notifications);
-    case NotificationName::None: return;
+        case NotificationName::DailyReward: return CollectDailyReward();
+        case NotificationName::Facebook: return Share(SharePlatform::Facebook);
+        case NotificationName::Twitter: return Share(SharePlatform::Twitter);
+        case NotificationName::RewardedAd: return WatchVideo(Zemlorak::AdLocationName::Notifications);
+        case NotificationName::None: return;
     }
 }
 
@@ -199,7 +199,8 @@ void DialogNotifications::Share(SharePlatform platform) {
     if (!(facebook ? Economy::isFacebookAvailable() : Economy::isTwitterAvailable())) {
         return dialogNotificationsError->Open(
             facebook ? "cannot post on facebook!" : "cannot post on twitter!",
-            fmt::format("Please make sure you are connected\nto the internet and {} is\nconfigured on your device.", NameOf(platform)));
+            fmt::format("Please make sure you are connected\nto the internet and {} is\nconfigured on your device.",
+                        NameOf(platform)));
     }
     ShowWaiting();
     isBusy = true;
@@ -213,7 +214,8 @@ void DialogNotifications::OnSharingFinishedEvent(bool success) {
         isBusy = false;
         Ui().SyncDisplays(true);
     } else if (platform != SharePlatform::Other) {
-        const Ref<NotificationItem> row = platform == SharePlatform::Facebook ? notificationFacebook : notificationTwitter;
+        const Ref<NotificationItem> row =
+            platform == SharePlatform::Facebook ? notificationFacebook : notificationTwitter;
         AfterCounting([this, row] { RemoveRow(*row); });
         Collect(row->notificationName, row->iconQuantity->rectTransform());
     }

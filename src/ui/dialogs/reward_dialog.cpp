@@ -49,7 +49,8 @@ void RewardDialog::OnCounted() {
 
 void RewardDialog::WatchVideo(Zemlorak::AdLocationName location) {
     if (!Economy::isRewardedAdAvailable(location))
-        return dialogNotificationsError->Open("cannot load video!", "Please make sure you are connected\nto the internet.");
+        return dialogNotificationsError->Open("cannot load video!",
+                                              "Please make sure you are connected\nto the internet.");
 
     ShowWaiting();
     isBusy = true;

@@ -56,7 +56,6 @@ public:
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
 
-
     Ref<CanvasRect> scrollContent;
 
 private:

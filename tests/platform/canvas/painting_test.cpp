@@ -14,12 +14,11 @@ namespace {
 /// A black canvas, two units to the pixel.
 class Painting : public testing::Test {
 protected:
-    Painting() {
-        Screen::width = Screen::height = 768;
-    }
+    Painting() { Screen::width = Screen::height = 768; }
 
     SceneObject& Show(std::string_view children) {
-        return MakeFromYaml(fmt::format("{{name: Canvas, Canvas: , Image: {{color: '#000000'}}, children: [{}]}}", children));
+        return MakeFromYaml(
+            fmt::format("{{name: Canvas, Canvas: , Image: {{color: '#000000'}}, children: [{}]}}", children));
     }
 
     static Vec3 ColorAt(const Bitmap& picture, int x, int y) {
@@ -82,7 +81,8 @@ TEST_F(Painting, TextCoversTheRectangleThatItReportsAndStaysSharpWhenEnlarged) {
 
 TEST_F(Painting, AnOutlineSurroundsTheLetters) {
     const auto inkWith = [this](std::string_view fields) {
-        SceneObject& canvas = Show(fmt::format("{{name: I, Text: {{font: Fonts/Bold, text: I, size: 360, {}}}}}", fields));
+        SceneObject& canvas =
+            Show(fmt::format("{{name: I, Text: {{font: Fonts/Bold, text: I, size: 360, {}}}}}", fields));
         const Rect ink = Inked(Renderer::Capture());
         canvas.DestroyNow();
         return Vec3(ink.size, 0);

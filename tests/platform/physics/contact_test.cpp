@@ -64,13 +64,15 @@ TEST_F(Contacts, BothSidesHearOnceWithTheVelocityBeforeTheImpact) {
 }
 
 TEST_F(Contacts, EveryWayOfPartingEndsThem) {
-    using Parting = void (*)(SceneObject& floor, RigidBody& ball);
+    using Parting = void (*)(SceneObject & floor, RigidBody & ball);
     const Parting partings[] = {
         [](SceneObject& floor, RigidBody&) { floor.Get<Collider>()->setEnabled(false); },
         [](SceneObject& floor, RigidBody&) { floor.Get<Collider>()->DestroyNow(); },
         [](SceneObject& floor, RigidBody&) { floor.setActive(false); },
         [](SceneObject& floor, RigidBody&) { floor.Destroy(); },
-        [](SceneObject& floor, RigidBody&) { floor.setPosition({0, -9, 0}); },
+        [](SceneObject& floor, RigidBody&) {
+            floor.setPosition({0, -9, 0});
+        },
         [](SceneObject&, RigidBody& ball) { ball.setKinematic(true); },
         [](SceneObject&, RigidBody& ball) { ball.setDetectsCollisions(false); },
         [](SceneObject&, RigidBody& ball) { ball.DestroyNow(); },
@@ -102,7 +104,8 @@ TEST_F(Contacts, AListenerMayDestroyEitherSide) {
 
 TEST_F(Contacts, ABodyHearsOfTheCollidersBelowIt) {
     MakeFloor();
-    Watch(MakeFromYaml("{name: Cart, RigidBody: , children: [{name: Wheel, position: [0, 0.5, 0], SphereCollider: }]}"));
+    Watch(
+        MakeFromYaml("{name: Cart, RigidBody: , children: [{name: Wheel, position: [0, 0.5, 0], SphereCollider: }]}"));
     RunSteps(2);
     EXPECT_THAT(News(), ElementsAre("begin Block"));
 }
