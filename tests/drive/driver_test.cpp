@@ -90,5 +90,14 @@ TEST(Scripts, PrintOnlyJsonAndNameTheLineThatFails) {
     EXPECT_GT(state["ball"]["velocity"].AsArray()->at(2).AsNumber(), 2);
 }
 
+TEST(Scripts, OpenShowsADialogThatNoTapReaches) {
+    std::istringstream script("map\nopen dialogCrossPromo\nstate\nopen dialogNowhere\n");
+    std::ostringstream out;
+    EXPECT_THAT([&] { RunScript({}, script, out); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("line 4:")));
+    const Json state = Json::Parse(out.str()).value();
+    EXPECT_EQ(state["dialogs"], Json(Json::Array{Json("dialogCrossPromo")}));
+}
+
 } // namespace
 } // namespace velk

@@ -8,6 +8,8 @@
 #include "drive/monkey.h"
 #include "drive/observation.h"
 #include "platform/scene/scene.h"
+#include "ui/generic_dialog.h"
+#include "ui/user_interface.h"
 
 namespace velk {
 namespace {
@@ -58,6 +60,18 @@ void RunAutopilot(Stage& stage, Arguments& given) {
     if (!stage.driver.Steer(kLongestRun)) throw std::runtime_error("the level was not finished");
 }
 
+/// Opens one of the menu's dialogs by its name, as no player could, for pictures of those that nothing opens.
+void OpenDialog(Stage& stage, Arguments& given) {
+    const std::string name = given.Rest();
+    UserInterface& ui = *UserInterface::GetInstance();
+    for (GenericDialog* dialog : ui.object().GetAllBelow<GenericDialog>(true))
+        if (dialog->object().name() == name) {
+            ui.OpenModalDialog(dialog, false, true);
+            return stage.driver.Wait(1);
+        }
+    throw std::runtime_error("there is no such dialog");
+}
+
 const std::map<std::string, void (*)(Stage&, Arguments&)> kCommands{
     {"wait", [](Stage& stage, Arguments& given) { stage.driver.Wait(given.Number()); }},
     {"tap", [](Stage& stage, Arguments& given) { stage.driver.Tap(given.Rest()); }},
@@ -70,6 +84,7 @@ const std::map<std::string, void (*)(Stage&, Arguments&)> kCommands{
     {"level", [](Stage& stage, Arguments& given) { stage.driver.StartLevel(given.Number(1)); }},
     {"autopilot", RunAutopilot},
     {"monkey", [](Stage& stage, Arguments& given) { stage.monkey.Play(given.Number(0)); }},
+    {"open", OpenDialog},
     {"shot", [](Stage& stage, Arguments& given) { stage.driver.Shoot(given.Rest()); }},
     {"frames", [](Stage& stage, Arguments& given) { stage.Print(stage.driver.MeasureFrames(given.Number(1))); }},
     {"state", [](Stage& stage, Arguments&) { stage.Print(Observation::State()); }},
