@@ -12,6 +12,11 @@ struct Family {
     const char* lines;
 };
 
+/// Names the case where a test lists its parameters.
+void PrintTo(const Family& each, std::ostream* out) {
+    *out << each.name;
+}
+
 const Family kFamilies[] = {
     {"Slopes", R"(
 - slope: {size: 10, climb: 3, walls: both}

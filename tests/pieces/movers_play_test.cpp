@@ -90,6 +90,11 @@ struct Push {
     Vec3 leastWay; ///< The ball gets at least so far in that direction.
 };
 
+/// Names the case where a test lists its parameters.
+void PrintTo(const Push& each, std::ostream* out) {
+    *out << each.name;
+}
+
 class MoverPushes : public Movers, public testing::WithParamInterface<Push> {};
 
 TEST_P(MoverPushes, MoveABallThatIsLeftAlone) {
