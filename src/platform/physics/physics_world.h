@@ -27,6 +27,7 @@ public:
     void Add(Body& body);
     void Remove(Body& body);
     void NoteChangeOfKind(Body& body);
+    int bodyCount() const { return static_cast<int>(bodies.size()); }
 
     /// The tangible solids that may reach into the bounds or onto the line, oldest first, until the next call.
     const std::vector<Solid*>& SolidsIn(const Bounds& bounds);

@@ -7,9 +7,12 @@ namespace velk {
 /// What the graphics driver holds for a resource.
 class GpuCopy {
 public:
-    GpuCopy() = default;
+    GpuCopy() { ++liveCount_; }
     GpuCopy(const GpuCopy&) = delete;
-    virtual ~GpuCopy() = default;
+    virtual ~GpuCopy() { --liveCount_; }
+
+    /// How many buffers, textures and programs the driver holds for the game.
+    static int liveCount() { return liveCount_; }
 
     /// Whether the context that it was made in is still there.
     bool isCurrent() const { return generation == currentGeneration; }
@@ -18,6 +21,7 @@ private:
     friend class Graphics;
 
     static inline int currentGeneration = 0;
+    static inline int liveCount_ = 0;
     const int generation = currentGeneration;
 };
 
