@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "app/globals.h"
 #include "drive/observation.h"
 #include "economy/economy.h"
@@ -7,6 +9,7 @@
 #include "platform/canvas/canvas_survey.h"
 #include "platform/host/window_host.h"
 #include "platform/scene/template.h"
+#include "platform/storage/preference_store.h"
 #include "play/game.h"
 #include "support/frames.h"
 #include "support/paths.h"
@@ -29,6 +32,10 @@ public:
         Do("mousemove 256 300 mousedown 1 mousemove 256 200 mouseup 1");
         co_await Until([] { return Observation::State()["ball"]["velocity"].AsArray()->at(2).AsNumber() > 0.2; },
                        "the ball to roll");
+        if (quitsBySignal) {
+            std::raise(SIGTERM);
+            co_await Until([] { return false; }, "the game to quit");
+        }
         Do("key Escape");
         co_await Click("buttonMenu");
         co_await Until(Observation::IsOnMap, "the map");
@@ -38,6 +45,8 @@ public:
     }
 
     int livesAtTheEnd = 0;
+    /// Ends the game by a termination signal in the middle of the level, as a session that closes would.
+    bool quitsBySignal = false;
 
 private:
     static void Do(const std::string& actions) { EXPECT_EQ(std::system(("xdotool " + actions).c_str()), 0); }
@@ -83,6 +92,22 @@ TEST(RealWindow, AFirstStartLeadsIntoLevelOneAndOutOfTheGame) {
     newcomer.Run(newcomer.Play());
     host.Run();
     EXPECT_EQ(newcomer.livesAtTheEnd, 99);
+}
+
+TEST(RealWindow, ATerminationSignalInALevelQuitsInGoodOrderAndKeepsTheLifeSpent) {
+    const VirtualDisplay display(kSize);
+    const TemporaryFolder folder;
+    {
+        WindowHost host({.icon = "Icon", .size = kSize}, {.dataFolder = folder.path()});
+        Resources::Require<Template>("Boot")->Instantiate();
+        Newcomer& newcomer = SceneObject::Create("Newcomer").Add<Newcomer>();
+        newcomer.quitsBySignal = true;
+        newcomer.Run(newcomer.Play());
+        host.Run();
+    }
+    const PreferenceStore stored(folder / "preferences.json");
+    EXPECT_EQ(stored.GetInt("kLives"), 99);
+    EXPECT_EQ(stored.GetInt("kTotalLivesSpent"), 1);
 }
 
 } // namespace
