@@ -10,12 +10,17 @@
 namespace velk {
 namespace {
 
+/// The sum of the squared changes of impulse in a round below which a group of bodies counts as solved.
+constexpr float kSettled = 1e-9f;
+
 btContactSolverInfo Tuning(float seconds) {
     btContactSolverInfo tuning;
     tuning.m_timeStep = seconds;
     // Enough for a see-saw that is many times lighter than the ball on it.
     tuning.m_numIterations = 24;
     tuning.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    // A lone ball on the ground has its answer after a few rounds; a see-saw under one takes all of them.
+    tuning.m_leastSquaresResidualThreshold = kSettled;
     tuning.m_warmstartingFactor = 1;
     // By default a shallow overlap is turned into velocity, which makes a ball hop.
     tuning.m_splitImpulsePenetrationThreshold = 0;
@@ -118,6 +123,64 @@ struct Solver::Work {
         return body;
     }
 
+    /// The bodies that bear on each other, whether directly or through others, with their contacts and hinges.
+    struct Island {
+        std::vector<btCollisionObject*> bodies;
+        std::vector<btPersistentManifold*> manifolds;
+        std::vector<btTypedConstraint*> constraints;
+    };
+
+    /// Each is solved alone, so that it stops as soon as it has settled. Kinematic bodies and the world join none,
+    /// but stand in every island that touches them.
+    std::vector<Island> Islands() const {
+        std::vector<std::size_t> leader(motions.size());
+        for (std::size_t i = 0; i < leader.size(); ++i) leader[i] = i;
+        const auto lead = [&](std::size_t i) {
+            while (leader[i] != i) i = leader[i] = leader[leader[i]];
+            return i;
+        };
+        const auto isMoving = [&](const btCollisionObject* body) {
+            return body != &world && motions[static_cast<std::size_t>(body->getWorldArrayIndex())]->mass > 0;
+        };
+        const auto indexOf = [](const btCollisionObject* body) {
+            return static_cast<std::size_t>(body->getWorldArrayIndex());
+        };
+        for (const btPersistentManifold* manifold : manifolds)
+            if (isMoving(manifold->getBody0()) && isMoving(manifold->getBody1()))
+                leader[lead(indexOf(manifold->getBody0()))] = lead(indexOf(manifold->getBody1()));
+
+        std::vector<Island> islands;
+        std::vector<int> islandOf(motions.size(), -1);
+        const auto islandFor = [&](const btCollisionObject* body) -> Island& {
+            int& index = islandOf[lead(indexOf(body))];
+            if (index < 0) {
+                index = static_cast<int>(islands.size());
+                islands.emplace_back();
+            }
+            return islands[static_cast<std::size_t>(index)];
+        };
+        const auto take = [](Island& island, btCollisionObject* body) {
+            if (std::ranges::find(island.bodies, body) == island.bodies.end()) island.bodies.push_back(body);
+        };
+        for (btPersistentManifold* manifold : manifolds) {
+            btCollisionObject* const pair[] = {const_cast<btCollisionObject*>(manifold->getBody0()),
+                                               const_cast<btCollisionObject*>(manifold->getBody1())};
+            // Between what no contact can move, there is nothing to solve.
+            if (!isMoving(pair[0]) && !isMoving(pair[1])) continue;
+            Island& island = islandFor(isMoving(pair[0]) ? pair[0] : pair[1]);
+            for (btCollisionObject* body : pair)
+                if (body != &world) take(island, body);
+            island.manifolds.push_back(manifold);
+        }
+        for (btTypedConstraint* constraint : constraints) {
+            if (!isMoving(&constraint->getRigidBodyA())) continue;
+            Island& island = islandFor(&constraint->getRigidBodyA());
+            take(island, &constraint->getRigidBodyA());
+            island.constraints.push_back(constraint);
+        }
+        return islands;
+    }
+
     btSequentialImpulseConstraintSolver solver;
     btRigidBody world{0, nullptr, nullptr};
     std::deque<btRigidBody> standIns;
@@ -154,9 +217,11 @@ void Solver::Solve(float seconds) {
         w.standIns[i].setLinearVelocity(ToBullet(w.motions[i]->velocity));
         w.standIns[i].setAngularVelocity(ToBullet(w.motions[i]->spin));
     }
-    w.solver.solveGroup(w.bodies.data(), static_cast<int>(w.bodies.size()), w.manifolds.data(),
-                        static_cast<int>(w.manifolds.size()), w.constraints.data(),
-                        static_cast<int>(w.constraints.size()), Tuning(seconds), nullptr, nullptr);
+    const btContactSolverInfo tuning = Tuning(seconds);
+    for (Work::Island& island : w.Islands())
+        w.solver.solveGroup(island.bodies.data(), static_cast<int>(island.bodies.size()), island.manifolds.data(),
+                            static_cast<int>(island.manifolds.size()), island.constraints.data(),
+                            static_cast<int>(island.constraints.size()), tuning, nullptr, nullptr);
     for (std::size_t i = 0; i < w.motions.size(); ++i) {
         Motion& motion = *w.motions[i];
         if (motion.mass == 0) continue;
