@@ -153,6 +153,10 @@ private:
     void FinishedWatchingRewardedVideo();
     void DidCompleteRewardedVideo();
     void FinishedWatchingAd();
+    /// The adapter also tells of these, which the economy has no use for.
+    void ShowedAd() {}
+    void InterstitialAdClicked() {}
+    void RewardedAdClicked() {}
     void SharingResult(SocialManager::SharePlatform platform, bool success);
 
     static inline Ref<Economy> instance;

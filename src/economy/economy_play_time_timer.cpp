@@ -23,7 +23,7 @@ void EconomyPlayTimeTimer::StartTimer() {
 
 void EconomyPlayTimeTimer::PauseTimer() {
     if (std::exchange(running, false)) AddElapsedTime();
-    Log::Info("Pausing play time timer! {:.2f}", totalPlayTime);
+    Log::Info("Pausing play time timer! {}", totalPlayTime);
     CheckTrigger();
 }
 

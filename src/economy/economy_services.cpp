@@ -5,6 +5,7 @@
 #include "economy/stored_text.h"
 #include "platform/core/log.h"
 #include "services/custom_analytics_controller.h"
+#include "services/share_screenshot.h"
 
 namespace velk {
 namespace {
@@ -34,7 +35,10 @@ void Economy::InitAds() {
     adManager->LoadSettings(currentSettings.get());
     adManager->RewardedVideoFinishedEvent.Add(this, &Economy::FinishedWatchingRewardedVideo);
     adManager->RewardedVideoComplete.Add(this, &Economy::DidCompleteRewardedVideo);
+    adManager->AdShowEvent.Add(this, &Economy::ShowedAd);
     adManager->FinishedWatchingAdEvent.Add(this, &Economy::FinishedWatchingAd);
+    adManager->InterstitialAdClickEvent.Add(this, &Economy::InterstitialAdClicked);
+    adManager->RewardedAdClickEvent.Add(this, &Economy::RewardedAdClicked);
 }
 
 Zemlorak::AdManager* Economy::GetAdManager() {
@@ -90,12 +94,13 @@ bool Economy::isTwitterAvailable() {
     return instance && instance->socialManager && instance->socialManager->canUseTwitter();
 }
 
-void Economy::Share(SharePlatform platform, bool withReward, std::string_view imagePath) {
+void Economy::Share(SharePlatform platform, bool withReward, std::string_view /*imagePath*/) {
     if (!instance || !instance->socialManager) return;
     if (withReward && platform == SharePlatform::Facebook && !isFacebookAvailable()) return;
     if (withReward && platform == SharePlatform::Twitter && !isTwitterAvailable()) return;
     instance->shareIsRewarded = withReward;
-    instance->socialManager->Share(platform, withReward, withReward ? std::string_view() : imagePath);
+    instance->socialManager->Share(platform, withReward,
+                                   withReward ? std::string() : ShareScreenshot::screenshotImagePath());
 }
 
 void Economy::SharingResult(SharePlatform platform, bool success) {

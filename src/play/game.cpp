@@ -95,7 +95,7 @@ Routine Game::LoadLevelCO(std::string path, int levelNumber) {
     if (asset)
         PlaceLevel(*asset, levelNumber);
     else
-        Log::Error("ERROR : level {} prefab not found at path: {}", levelNumber, path);
+        Log::Info("ERROR : level {} prefab not found at path: {}", levelNumber, path);
 
     co_await NextFrame();
     DoStartLevel();
