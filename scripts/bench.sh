@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Measures speed and memory, frames at 1280x720, and prints each figure beside its limit. It builds what it needs first.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+source scripts/common.sh
+install_missing $(packages_to_check)
+export LC_ALL=C
+
+# ./run leaves the benchmarks out.
+[[ -f build/build.ninja ]] && grep -qs '^BUILD_TESTING:BOOL=ON' build/CMakeCache.txt ||
+    cmake --preset release -DBUILD_TESTING=ON
+cmake --build --preset release
+
+drive=build/bin/velkorinth-drive
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Plays a level on the autopilot for about so many seconds, drawing some frames after each stretch of the given length,
+# and prints each frame's milliseconds and draw calls. The first frames, which also build the shaders, are left out.
+frames_in_level() {
+    local level=$1 seconds=$2 stretch=$3 frames=$4
+    {
+        printf '%s\n' map "level $level" 'frames 3'
+        for _ in $(seq "$stretch" "$stretch" "$seconds"); do
+            echo "autopilot $stretch"
+            printf 'frames 1\n%.0s' $(seq "$frames")
+        done
+    } | "$drive" | sed -n '2,$s/.*"medianMs":\([0-9.]*\).*"drawCalls":\([0-9]*\).*/\1 \2/p'
+}
+
+# Of lines of milliseconds and draw calls: the median, the 99th percentile and the most draw calls.
+summary() {
+    sort -g | awk '{ ms[NR] = $1; if ($2 > calls) calls = $2 }
+        END { print ms[int((NR - 1) * 0.5) + 1], ms[int((NR - 1) * 0.99) + 1], calls + 0 }'
+}
+
+# Starts the windowed game on a virtual screen, and prints its peak memory in kB three seconds after the map is usable,
+# then the seconds from the start of its process until its window shows, which it does with the splash, and until the
+# loader hands over to the map, which it logs with the time of each of its steps.
+start_window() {
+    xvfb-run -a -s '-screen 0 1280x720x24' bash -c '
+        log=$1
+        shift
+        start=$EPOCHREALTIME
+        "$@" >"$log" 2>&1 &
+        game=$!
+        until xdotool search --onlyvisible --name Velkorinth >/dev/null 2>&1; do sleep 0.005; done
+        splash=$EPOCHREALTIME
+        until grep -qs loadtime "$log"; do sleep 0.005; done
+        map=$EPOCHREALTIME
+        sleep 3
+        peak=$(awk "/^VmHWM:/ { print \$2 }" "/proc/$game/status")
+        kill "$game"
+        wait "$game" || true
+        echo "$peak $(awk -v s="$start" -v a="$splash" -v b="$map" "BEGIN { printf \"%.3f %.3f\", a - s, b - s }")"
+    ' _ "$work/window.log" build/bin/velkorinth --size 1280x720 --data-dir "$work/profile" --verbose
+}
+
+echo "Proving the levels, undrawn..."
+"$drive" prove --fps 60 >"$work/proofs" || echo "Not every level was finished; those that were count all the same."
+sed -n 's/.*"level":\([0-9]*\),.*"simulatedSeconds":\([0-9.]*\),"cpuSeconds":\([0-9.]*\).*/\1 \2 \3/p' \
+    "$work/proofs" >"$work/runs"
+# The slowest level's CPU time per frame, the autopilot's own included, is the most that the game does in a frame. A
+# level whose CPU seconds read as 0 counts as taking 0.005.
+read -r slowest average own_work < <(awk '{ speed = $2 / ($3 > 0.005 ? $3 : 0.005); simulated += $2; spent += $3
+        if (NR == 1 || speed < slowest) slowest = speed }
+    END { printf "%.0f %.0f %.3f\n", slowest, simulated / spent, 1000 / 60 / slowest }' "$work/runs")
+
+echo "Drawing some frames all along each level..."
+while read -r level seconds _; do
+    echo "$level $seconds $(frames_in_level "$level" "$seconds" 2 3 | summary)"
+done <"$work/runs" >"$work/levels"
+read -r heaviest seconds _ < <(sort -k3 -g "$work/levels" | tail -n 1)
+most_calls=$(sort -k5 -n "$work/levels" | tail -n 1 | cut -d' ' -f5)
+echo "Drawing more frames in level $heaviest, the heaviest..."
+read -r median p99 calls < <(frames_in_level "$heaviest" "$seconds" 0.5 4 | summary)
+most_calls=$((calls > most_calls ? calls : most_calls))
+map_median=$(printf '%s\n' map 'frames 3' 'frames 120' | "$drive" | sed -n '2s/.*"medianMs":\([0-9.]*\).*/\1/p')
+
+echo "Starting the windowed game three times..."
+printf '%s\n' map | "$drive" --data-dir "$work/profile" >/dev/null # past consent and help
+for _ in 1 2 3; do start_window; done >"$work/starts"
+peak=$(sort -n "$work/starts" | tail -n 1 | cut -d' ' -f1)
+splash=$(cut -d' ' -f2 "$work/starts" | sort -g | sed -n 2p)
+usable=$(cut -d' ' -f3 "$work/starts" | sort -g | sed -n 2p)
+
+echo "Running the benchmarks..."
+# A table in CSV has the columns of the first benchmark's counters, so those with others of their own run apart.
+for filter in '^(LevelStart|PhysicsStep)/' '^DrawCourse' '^LongSitting'; do
+    build/bin/velkorinth-bench --benchmark_filter="$filter" --benchmark_format=csv 2>/dev/null | tr -d '"'
+done >"$work/bench"
+step=$(awk -F, '/^PhysicsStep\/staticColliders:300,/ { printf "%.3f", $3 / 1000 }' "$work/bench")
+idle=$(awk -F, '/^PhysicsStep\/staticColliders:300,/ { few = $3 } /^PhysicsStep\/staticColliders:3000,/ { many = $3 }
+    END { printf "%.2f", many / few }' "$work/bench")
+course=$(awk -F, '/^DrawCourse.*_median,/ { printf "%.2f", $3 }' "$work/bench")
+growth=$(awk -F, '/^name,/ { for (i = 1; i <= NF; ++i) if ($i == "growthMB") column = i }
+    /^LongSitting/ { printf "%.2f", $column }' "$work/bench")
+read -r slowest_start start_ms < <(awk -F, '/^LevelStart/ && $3 > most { most = $3; split($1, name, "/"); n = name[2] }
+    END { printf "%d %.1f\n", n, most }' "$work/bench")
+
+cmake --install build --prefix "$work/install" --strip >/dev/null
+megabytes() { du -sb "$1" | awk '{ printf "%.1f", $1 / 1048576 }'; }
+
+# A row of the table: figure, measured value, unit and limit, which is a most unless it begins with ">".
+row() {
+    awk -v figure="$1" -v value="$2" -v unit="$3" -v limit="$4" 'BEGIN {
+        least = sub(/^>/, "", limit)
+        printf "%-56s %9s %-3s %s %5s %-3s %s\n", figure, value, unit, least ? ">=" : "<=", limit, unit,
+            (least ? value >= limit : value <= limit) ? "ok" : "over" }'
+}
+
+echo
+printf '%-56s %-13s %-12s\n' figure measured limit
+row "frame in the heaviest level ($heaviest), median" "$median" ms 7.5
+row "frame in the heaviest level ($heaviest), 99th percentile" "$p99" ms 10
+row "frame on the map, median" "$map_median" ms 7.5
+row "draw calls in a level frame, most" "$most_calls" "" 100
+row "game's own work in a frame, undrawn, slowest level" "$own_work" ms 0.3
+row "start to the splash, median of three" "$splash" s 0.5
+row "start to a usable map, median of three" "$usable" s 1.5
+row "peak memory of the windowed game, to the map and 3 s on" "$((peak / 1024))" MB 120
+row "installed size, stripped" "$(megabytes "$work/install")" MB 35
+row "baked resources" "$(megabytes build/share/velkorinth)" MB 25
+row "physics step: 300 static, 30 kinematic, 20 balls" "$step" ms 0.2
+row "the same step with ten times the static colliders" "$idle" x 1.5
+row "course-like scene with sky, shadow and top bar, median" "$course" ms 7.5
+row "heap kept after 200 levels entered and left" "$growth" MB 2
+row "level start, slowest (level $slowest_start)" "$start_ms" ms 50
+row "simulation speed undrawn, slowest level" "$slowest" x '>50'
+row "simulation speed undrawn, all levels together" "$average" x '>100'
