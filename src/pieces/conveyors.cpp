@@ -33,11 +33,6 @@ void BeltValues::DescribeBelt(Fields& fields) {
     fields.Add("haveEndBump", haveEndBump);
 }
 
-void BeltValues::WriteBeltInto(BeltValues& piece) {
-    speed = Clamp(speed, -kTopSpeed, kTopSpeed);
-    piece = *this;
-}
-
 float Belt::bumpDepth() const {
     return std::abs(speed) * kBumpDepthPerSpeed;
 }

@@ -10,8 +10,7 @@ struct BeltValues {
     static constexpr float kTopSpeed = 25;
 
     void DescribeBelt(Fields& fields);
-    /// Clamps the speed first.
-    void WriteBeltInto(BeltValues& piece);
+    void WriteBeltInto(BeltValues& piece) const { piece = *this; }
 
     float speed = 1; ///< Toward +z.
     bool haveEndBump = true;
@@ -72,7 +71,11 @@ private:
 
 class PresetsConveyor : public Presets<ControllerConveyor>, public BeltValues {
 public:
-    void SetValues() override { WriteBeltInto(*controller); }
+    /// Only a flat belt has its speed kept within bounds.
+    void SetValues() override {
+        speed = Clamp(speed, -kTopSpeed, kTopSpeed);
+        WriteBeltInto(*controller);
+    }
     void Describe(Fields& fields) override { DescribeBelt(fields); }
 
 protected:

@@ -208,6 +208,8 @@ TEST(Presets, StartFromThePieceAndThenClampAndOverruleIt) {
     auto& belt = static_cast<ControllerConveyor&>(EditPiece("belt"));
     EXPECT_EQ(PresetOf<PresetsConveyor>(belt).speed, 4);
     PresetOf<PresetsConveyor>(belt).speed = -30;
+    auto& sloped = static_cast<ControllerConveyorSlope&>(EditPiece("belt-slope"));
+    PresetOf<PresetsConveyorSlope>(sloped).speed = 30;
     auto& slab = static_cast<ControllerPlatformTemporary&>(EditPiece("vanishing"));
     PresetOf<PresetsPlatformTemporary>(slab).fadeTime = 0;
     ControllerGeneric& ramp = EditPiece("ramp");
@@ -215,6 +217,7 @@ TEST(Presets, StartFromThePieceAndThenClampAndOverruleIt) {
     RunFrames(2);
 
     EXPECT_EQ(belt.speed, -25);
+    EXPECT_EQ(sloped.speed, 30) << "only the flat belt's speed is bounded";
     EXPECT_EQ(slab.fadeTime, 0.1f);
     EXPECT_THAT(SizeOf(ramp), IsNear({4, 4, 4}));
     EXPECT_FLOAT_EQ(PresetOf<PresetsRamp>(ramp).angle, 45);
