@@ -27,7 +27,8 @@ void PlatformTemporary::OnFirstFrame() {
     theRenderer = object().Get<MeshRenderer>();
     BallBehaviour::BallResetEvent.Add(this, &PlatformTemporary::Reset);
     EventManager::WorldResetEvent.Add(this, &PlatformTemporary::Reset);
-    for (const auto& material : theRenderer->OwnMaterials()) originalColors.push_back(material->GetColor("_Color"));
+    untouched = theRenderer->sharedMaterials();
+    for (const auto& material : untouched) originalColors.push_back(material ? material->GetColor("_Color") : kWhite);
 }
 
 void PlatformTemporary::OnContactBegin(const Contact& contact) {
@@ -49,7 +50,7 @@ void PlatformTemporary::OnStep() {
 void PlatformTemporary::Reset() {
     running = false;
     SetPresent(true);
-    Tint(1);
+    theRenderer->setSharedMaterials(untouched);
 }
 
 void PlatformTemporary::SetPresent(bool present) {

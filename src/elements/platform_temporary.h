@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "elements/timing.h"
@@ -10,6 +11,7 @@
 namespace velk {
 
 class BoxCollider;
+class Material;
 class MeshRenderer;
 
 /// A slab that greys once the ball has touched it and then vanishes. It is back whenever the ball or the world is
@@ -36,6 +38,8 @@ private:
 
     Ref<BoxCollider> theCollider;
     Ref<MeshRenderer> theRenderer;
+    /// What it shares with the other slabs until it is touched, so that all of them can be drawn at once.
+    std::vector<std::shared_ptr<Material>> untouched;
     std::vector<Color> originalColors;
     bool running = false;
     OwnClock myTime;

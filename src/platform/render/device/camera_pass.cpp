@@ -1,5 +1,7 @@
 #include "platform/render/device/camera_pass.h"
 
+#include <map>
+
 #include "platform/render/camera.h"
 #include "platform/render/device/draw_calls.h"
 #include "platform/render/device/mesh_buffers.h"
@@ -19,6 +21,9 @@ namespace {
 using Depth = DrawCalls::Depth;
 using Faces = DrawCalls::Faces;
 using Shape = DrawCalls::Shape;
+
+/// As many as the shaders have places for.
+constexpr std::size_t kMostCopies = 16;
 
 /// Shaders' clock starts over before a float gets too coarse for it.
 constexpr double kShaderClockPeriod = 3600;
@@ -45,6 +50,28 @@ const Mesh& Dome() {
     }();
     return dome;
 }
+
+bool IsMirrored(const Mat4& m) {
+    return Dot(Cross(Vec3(m[0]), Vec3(m[1])), Vec3(m[2])) < 0;
+}
+
+/// What the items that can be drawn in one call share.
+struct Likeness {
+    const Mesh* mesh;
+    int firstSubMesh, lastSubMesh;
+    const Material* material;
+    const Shader* shader;
+    bool mirrored;
+
+    explicit Likeness(const DrawList::Item& item)
+        : mesh(item.mesh),
+          firstSubMesh(item.firstSubMesh),
+          lastSubMesh(item.lastSubMesh),
+          material(item.material),
+          shader(item.shader),
+          mirrored(IsMirrored(item.toWorld)) {}
+    auto operator<=>(const Likeness&) const = default;
+};
 
 bool Overlap(const Bounds& a, const Bounds& b) {
     return Bounds{a.center, a.extents + b.extents}.Contains(b.center);
@@ -76,7 +103,7 @@ CameraPass::CameraPass(const Camera& camera, const Surface& surface, const Shade
 void CameraPass::Draw() const {
     if (!showsSky && camera.backdrop != Backdrop::Keep) surface.Clear(camera.backgroundColor);
     surface.ClearDepth();
-    for (const DrawList::Item& item : list.solid) DrawItem(item);
+    DrawSolids();
     if (showsSky) DrawSky();
     DrawShadows();
     if (surface.wantsRetouching()) RetouchEdges();
@@ -104,19 +131,40 @@ void CameraPass::Prepare(Program& program) const {
                 showsSky ? Vec4(Vec3(Renderer::skybox->GetColor("_Haze").channels()), 1 / camera.farClip) : Vec4());
 }
 
-void CameraPass::DrawItem(const DrawList::Item& item) const {
+// Copies of one mesh in one material, as the shots of a cannon are, go in one call, in the place of the nearest of
+// them.
+void CameraPass::DrawSolids() const {
+    std::map<Likeness, std::vector<Mat4>> copies;
+    for (const DrawList::Item& item : list.solid)
+        if (item.seen) copies[Likeness(item)].push_back(item.toWorld);
+    for (const DrawList::Item& item : list.solid) {
+        if (!item.seen) {
+            DrawItem(item);
+            continue;
+        }
+        std::vector<Mat4>& places = copies[Likeness(item)];
+        if (places.size() == 1)
+            DrawItem(item);
+        else
+            for (std::size_t first = 0; first < places.size(); first += kMostCopies)
+                DrawItem(item, std::span(places).subspan(first, std::min(kMostCopies, places.size() - first)));
+        places.clear();
+    }
+}
+
+void CameraPass::DrawItem(const DrawList::Item& item, std::span<const Mat4> places) const {
     const Material& material = *item.material;
-    const Mat4& m = item.toWorld;
-    const bool mirrored = Dot(Cross(Vec3(m[0]), Vec3(m[1])), Vec3(m[2])) < 0;
     DrawCalls::SetState(material.blend, material.blend == Blend::Opaque ? Depth::TestAndWrite : Depth::Test,
-                        material.twoSided ? Faces::Both
-                        : mirrored        ? Faces::Back
-                                          : Faces::Front);
+                        material.twoSided          ? Faces::Both
+                        : IsMirrored(item.toWorld) ? Faces::Back
+                                                   : Faces::Front);
     const Program& program = Use(*item.shader);
-    program.Set("localToWorld", item.toWorld);
+    program.Set("instanceToWorld", places.empty() ? std::span(&item.toWorld, 1) : places);
     program.Apply(material);
     const MeshBuffers& buffers = MeshBuffers::Of(*item.mesh);
     if (!item.seen) return buffers.Rehearse();
+    if (!places.empty())
+        return buffers.DrawCopies(item.firstSubMesh, item.lastSubMesh, static_cast<int>(places.size()));
     buffers.Draw(item.firstSubMesh, item.lastSubMesh, Frustum(view.toClip * item.toWorld));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/render/draw_list.h"
 
 namespace velk {
@@ -19,7 +21,9 @@ private:
     Program& Use(const Shader& shader) const;
     void Prepare(Program& program) const;
 
-    void DrawItem(const DrawList::Item& item) const;
+    void DrawSolids() const;
+    /// Draws the item, or as many copies of it as `places` holds.
+    void DrawItem(const DrawList::Item& item, std::span<const Mat4> places = {}) const;
     void DrawSky() const;
     void DrawShadows() const;
     void RetouchEdges() const;

@@ -62,9 +62,9 @@ void DrawCalls::DrawStreamed(Shape shape, int first, int vertexCount) {
     glDrawArrays(shape == Shape::Lines ? GL_LINES : GL_TRIANGLES, first, vertexCount);
 }
 
-void DrawCalls::DrawIndexed(int first, int indexCount) {
+void DrawCalls::DrawIndexed(int first, int indexCount, int instances) {
     ++count;
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, ByteOffset(first * sizeof(GLuint)));
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, ByteOffset(first * sizeof(GLuint)), instances);
 }
 
 } // namespace velk

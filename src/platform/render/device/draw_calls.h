@@ -25,7 +25,7 @@ public:
         StreamBytes(std::as_bytes(vertices), attributes);
     }
     static void DrawStreamed(Shape shape, int first, int count);
-    static void DrawIndexed(int first, int count);
+    static void DrawIndexed(int first, int count, int instances = 1);
 
     static inline int count = 0;
 

@@ -69,6 +69,15 @@ void MeshBuffers::Draw(int firstSubMesh, int lastSubMesh, const Frustum& frustum
     DrawCalls::DrawIndexed(first->first, last->first + last->count - first->first);
 }
 
+void MeshBuffers::DrawCopies(int firstSubMesh, int lastSubMesh, int copies) const {
+    const auto among = [&](const Run& run) { return run.subMesh >= firstSubMesh && run.subMesh <= lastSubMesh; };
+    const auto first = std::ranges::find_if(runs, among);
+    const auto last = std::ranges::find_if(runs.rbegin(), runs.rend(), among);
+    if (first == runs.end()) return;
+    glBindVertexArray(vertexArray);
+    DrawCalls::DrawIndexed(first->first, last->first + last->count - first->first, copies);
+}
+
 void MeshBuffers::Rehearse() const {
     if (runs.empty()) return;
     glBindVertexArray(vertexArray);

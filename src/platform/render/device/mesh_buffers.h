@@ -21,6 +21,8 @@ public:
     /// Draws those sub-meshes in one call, leaving out what lies beyond the frustum at either end of them. A merged
     /// level lists its triangles along the course, so that is most of what is out of view.
     void Draw(int firstSubMesh, int lastSubMesh, const Frustum& frustum) const;
+    /// Draws those sub-meshes whole, so many times at once.
+    void DrawCopies(int firstSubMesh, int lastSubMesh, int copies) const;
     /// Draws a single triangle of a mesh that is out of view, to have the driver get ready for it.
     void Rehearse() const;
     /// Those of its triangles that may lie in the frustum.

@@ -95,6 +95,11 @@ void Program::Set(std::string_view name, const Mat4& matrix) const {
     if (const Uniform* uniform = Find(name)) glUniformMatrix4fv(uniform->location, 1, GL_FALSE, &matrix[0].x);
 }
 
+void Program::Set(std::string_view name, std::span<const Mat4> matrices) const {
+    if (const Uniform* uniform = Find(std::string(name) + "[0]"))
+        glUniformMatrix4fv(uniform->location, static_cast<GLsizei>(matrices.size()), GL_FALSE, &matrices[0][0].x);
+}
+
 void Program::Apply(const Material& material) const {
     constexpr std::string_view kOffset = "Offset";
     int unit = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     /// Takes as many of the four numbers as the uniform has.
     void Set(std::string_view name, Vec4 numbers) const;
     void Set(std::string_view name, const Mat4& matrix) const;
+    /// Fills an array of matrices from its start.
+    void Set(std::string_view name, std::span<const Mat4> matrices) const;
     /// Sets every uniform whose name begins with an underscore.
     void Apply(const Material& material) const;
 
