@@ -16,18 +16,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Plays a level on the autopilot for about so many seconds, drawing some frames after each stretch of the given length,
-# and prints each frame's milliseconds and draw calls. The first frames, which also build the shaders, are left out.
+# and prints each frame's milliseconds and draw calls. The first frames, which also build the shaders, are left out, and
+# so is the first after each stretch, which the autopilot runs undrawn: it wakes the rasteriser's threads, which a game
+# that draws every frame never has to.
 frames_in_level() {
     local level=$1 seconds=$2 stretch=$3 frames=$4
     {
         printf '%s\n' map "level $level" 'frames 3'
         for _ in $(seq "$stretch" "$stretch" "$seconds"); do
             echo "autopilot $stretch"
-            printf 'frames 1\n%.0s' $(seq "$frames")
+            printf 'frames 1\n%.0s' $(seq $((frames + 1)))
         done
-    } | "$drive" | sed -n '2,$s/.*"medianMs":\([0-9.]*\).*"drawCalls":\([0-9]*\).*/\1 \2/p'
+    } | "$drive" | sed -n 's/.*"medianMs":\([0-9.]*\).*"drawCalls":\([0-9]*\).*/\1 \2/p' |
+        awk -v block=$((frames + 1)) 'NR > 1 && (NR - 2) % block != 0'
 }
-
 # Of lines of milliseconds and draw calls: the median, the 99th percentile and the most draw calls.
 summary() {
     sort -g | awk '{ ms[NR] = $1; if ($2 > calls) calls = $2 }
