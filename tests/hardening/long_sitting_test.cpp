@@ -50,9 +50,17 @@ TEST_F(LongSitting, EnteringAndLeavingLevelsLeavesNothingBehind) {
     ReachMap();
     SetStock(1000, 0);
     for (const int level : kLevels) EnterAndLeave(level);
-    const auto before = Census();
+    auto before = Census();
+    auto offers = *Economy::GetActiveNotifications();
 
-    for (int round = 0; round < Rounds(9, 200); ++round) EnterAndLeave(kLevels[round % std::size(kLevels)]);
+    for (int round = 0; round < Rounds(9, 200); ++round) {
+        EnterAndLeave(kLevels[round % std::size(kLevels)]);
+        // An offer that time brings shows on the map with a picture of its own, which stays while it is there.
+        if (*Economy::GetActiveNotifications() != offers) {
+            offers = *Economy::GetActiveNotifications();
+            before = Census();
+        }
+    }
     EXPECT_EQ(Census(), before);
 }
 
