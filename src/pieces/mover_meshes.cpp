@@ -37,7 +37,8 @@ void AddPrism(Mesh& mesh, const std::vector<Vec2>& outline, float from, float to
     AddLid(mesh, outline, from, -1, subMesh);
     AddLid(mesh, outline, to, 1, subMesh);
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const Vec2& a = outline[i];
+        const Vec2& b = outline[(i + 1) % outline.size()];
         AddPolygon(mesh, {{a, from}, {b, from}, {b, to}, {a, to}}, Normalized(Vec3(b.y - a.y, a.x - b.x, 0)), subMesh);
     }
 }
@@ -45,7 +46,9 @@ void AddPrism(Mesh& mesh, const std::vector<Vec2>& outline, float from, float to
 /// Turns a profile of (radius, z) about the z axis. Its outside is away from the axis where it runs towards +z.
 void AddTurned(Mesh& mesh, const std::vector<Vec2>& profile, int subMesh = 0, int sides = kRoundSides) {
     for (std::size_t i = 1; i < profile.size(); ++i) {
-        const Vec2 a = profile[i - 1], b = profile[i], outward = glm::normalize(Vec2(b.y - a.y, a.x - b.x));
+        const Vec2& a = profile[i - 1];
+        const Vec2& b = profile[i];
+        const Vec2 outward = glm::normalize(Vec2(b.y - a.y, a.x - b.x));
         const auto band = [&](Vec2 at) {
             const Vec2 out = OnCircle(at.x), point = glm::mix(a, b, at.y);
             return Vertex{{out * point.x, point.y}, {out * outward.x, outward.y}, at};

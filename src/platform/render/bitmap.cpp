@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -131,7 +132,7 @@ Color Bitmap::pixel(int x, int y) const {
 
 void Bitmap::setPixel(int x, int y, Color color) {
     for (int c = 0; c < channels; ++c)
-        at(x, y)[c] = static_cast<std::uint8_t>(Clamp01(color.channels()[4 - channels + c]) * 255 + 0.5f);
+        at(x, y)[c] = static_cast<std::uint8_t>(std::lround(Clamp01(color.channels()[4 - channels + c]) * 255));
 }
 
 } // namespace velk
