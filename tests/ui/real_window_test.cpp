@@ -82,29 +82,27 @@ private:
     }
 };
 
+/// Starts the game in a real window on a fresh data folder, and lets a newcomer play it until it quits.
+int LivesOfANewcomer(const TemporaryFolder& folder, bool quitsBySignal) {
+    WindowHost host({.icon = "Icon", .size = kSize}, {.dataFolder = folder.path()});
+    Resources::Require<Template>("Boot")->Instantiate();
+    Newcomer& newcomer = SceneObject::Create("Newcomer").Add<Newcomer>();
+    newcomer.quitsBySignal = quitsBySignal;
+    newcomer.Run(newcomer.Play());
+    host.Run();
+    return newcomer.livesAtTheEnd;
+}
+
 TEST(RealWindow, AFirstStartLeadsIntoLevelOneAndOutOfTheGame) {
     const VirtualDisplay display(kSize);
     const TemporaryFolder folder;
-    WindowHost host({.icon = "Icon", .size = kSize}, {.dataFolder = folder.path()});
-    Resources::Require<Template>("Boot")->Instantiate();
-
-    Newcomer& newcomer = SceneObject::Create("Newcomer").Add<Newcomer>();
-    newcomer.Run(newcomer.Play());
-    host.Run();
-    EXPECT_EQ(newcomer.livesAtTheEnd, 99);
+    EXPECT_EQ(LivesOfANewcomer(folder, false), 99);
 }
 
 TEST(RealWindow, ATerminationSignalInALevelQuitsInGoodOrderAndKeepsTheLifeSpent) {
     const VirtualDisplay display(kSize);
     const TemporaryFolder folder;
-    {
-        WindowHost host({.icon = "Icon", .size = kSize}, {.dataFolder = folder.path()});
-        Resources::Require<Template>("Boot")->Instantiate();
-        Newcomer& newcomer = SceneObject::Create("Newcomer").Add<Newcomer>();
-        newcomer.quitsBySignal = true;
-        newcomer.Run(newcomer.Play());
-        host.Run();
-    }
+    LivesOfANewcomer(folder, true);
     const PreferenceStore stored(folder / "preferences.json");
     EXPECT_EQ(stored.GetInt("kLives"), 99);
     EXPECT_EQ(stored.GetInt("kTotalLivesSpent"), 1);
