@@ -6,9 +6,10 @@
 
 namespace velk {
 
-void DrawList::AddMesh(const Mesh& mesh, std::span<const std::shared_ptr<Material>> materials, const Mat4& toWorld) {
-    const Bounds bounds = mesh.bounds().Transformed(toWorld);
+void DrawList::AddMesh(const Mesh& shape, std::span<const std::shared_ptr<Material>> materials, const Mat4& toWorld) {
+    const Bounds bounds = shape.bounds().Transformed(toWorld);
     const bool seen = view_.Sees(bounds);
+    const Mesh& mesh = shape.AsSeen(view_.PixelsAcross(bounds));
     const int count = std::min(mesh.subMeshCount(), static_cast<int>(materials.size()));
     for (int first = 0, last = 0; first < count; first = ++last) {
         while (last + 1 < count && materials[last + 1] == materials[first]) ++last;

@@ -50,7 +50,13 @@ std::shared_ptr<Mesh> Mesh::Load(const std::string& name) {
 std::shared_ptr<Mesh> Mesh::Copy() const {
     auto copy = std::make_shared<Mesh>(*this);
     if (!resourceName().empty()) copy->original = resourceName();
+    copy->distant.reset();
     return copy;
+}
+
+void Mesh::SetDistant(std::shared_ptr<const Mesh> coarser, float belowPixels) {
+    distant = std::move(coarser);
+    distantBelow = belowPixels;
 }
 
 bool Mesh::HasShapeOf(const Mesh& other) const {

@@ -44,7 +44,12 @@ public:
     static std::shared_ptr<Mesh> Decode(const Value& encoded);
     /// A copy that differs from a named mesh in its texture coordinates only is stored as that name and those.
     Value Encode() const override;
+    /// A copy of its own, to edit, and without a distant likeness.
     std::shared_ptr<Mesh> Copy() const;
+
+    /// A coarser likeness of it, drawn in its place where it shows fewer than so many pixels across.
+    void SetDistant(std::shared_ptr<const Mesh> coarser, float belowPixels);
+    const Mesh& AsSeen(float pixelsAcross) const { return distant && pixelsAcross < distantBelow ? *distant : *this; }
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     /// Ask for it anew for every change, so that bounds and picture follow.
@@ -80,6 +85,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::vector<Index>> subMeshes;
     mutable std::optional<Bounds> bounds_;
+    std::shared_ptr<const Mesh> distant;
+    float distantBelow = 0;
     GpuSlot buffers;
 };
 

@@ -38,7 +38,11 @@ static Mesh MakeSphere(int segments) {
 }
 
 VELK_MESH(Sphere) {
-    return MakeSphere(24);
+    // Smaller than this, the coarse one's corners lie within a pixel of the true outline.
+    constexpr float kCoarseBelowPixels = 48;
+    Mesh mesh = MakeSphere(24);
+    mesh.SetDistant(std::make_shared<Mesh>(MakeSphere(12)), kCoarseBelowPixels);
+    return mesh;
 }
 VELK_MESH(SphereFine) {
     return MakeSphere(40);

@@ -26,8 +26,13 @@ public:
     /// Takes the column of space that it falls through to the cube from -1 to 1.
     const Mat4& worldToColumn() const { return toColumn; }
     const Bounds& bounds() const { return bounds_; }
+    /// Where a mesh lies, worked out once for all the triangles of it that the shadow may fall on.
+    struct Placement {
+        Mat4 toWorld, toPlace;
+    };
+    Placement Place(const Mat4& meshToWorld) const;
     /// Adds the triangles that it covers of that one, if that faces up.
-    void FallOn(const std::array<Vertex, 3>& triangle, const Mat4& toWorld, std::vector<Corner>& corners) const;
+    void FallOn(const std::array<Vertex, 3>& triangle, const Placement& mesh, std::vector<Corner>& corners) const;
 
 private:
     Vec3 shape;

@@ -1,6 +1,8 @@
 #include "platform/render/view.h"
 
+#include <algorithm>
 #include <glm/matrix.hpp>
+#include <limits>
 
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
@@ -31,6 +33,13 @@ View::View(const Camera& camera, Rect viewport)
       forward(camera.object().forward()),
       orthographic(camera.orthographic),
       pixelSize(2 / (viewport.size.y * (toClip * Vec4(up, 0)).y)) {}
+
+float View::PixelsAcross(const Bounds& bounds) const {
+    const float across = 2 * std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});
+    if (orthographic) return across / pixelSize;
+    const float depth = DepthOf(bounds.center) - Length(bounds.extents);
+    return depth > 0 ? across / (pixelSize * depth) : std::numeric_limits<float>::infinity();
+}
 
 bool View::ClipToNearPlane(Vec4& from, Vec4& to) {
     const float a = from.z + from.w, b = to.z + to.w;

@@ -26,6 +26,8 @@ struct View {
 
     bool Sees(const Bounds& bounds) const { return frustum.Touches(bounds); }
     float DepthOf(Vec3 point) const { return Dot(point - eye, forward); }
+    /// About how many pixels across the box shows at its widest.
+    float PixelsAcross(const Bounds& bounds) const;
     /// A point of clip space as a pixel of the target.
     Vec2 ToPixel(Vec4 clip) const { return viewport.center() + Vec2(clip) / clip.w * viewport.size * 0.5f; }
     /// Cuts a line of clip space down to what lies in front of the camera. False if nothing does.

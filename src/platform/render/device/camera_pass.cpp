@@ -105,11 +105,17 @@ void CameraPass::Draw() const {
     surface.ClearDepth();
     DrawSolids();
     if (showsSky) DrawSky();
-    DrawShadows();
-    if (surface.wantsRetouching()) RetouchEdges();
+    // A software rasteriser paints only what it has been handed. Handed the solids now, it paints them on its own
+    // threads while this one works out shadows and edges.
+    DrawCalls::Hand();
+    const std::vector<Shadow::Corner> shadows = ShadowsCast();
+    const std::vector<EdgeEnd> edges = surface.wantsRetouching() ? EdgesSeen() : std::vector<EdgeEnd>();
+    DrawShadows(shadows);
+    RetouchEdges(edges);
     for (const DrawList::Item& item : list.blended) DrawItem(item);
     DrawParticles();
     DrawGuides();
+    DrawCalls::Hand();
 }
 
 Program& CameraPass::Use(const Shader& shader) const {
@@ -182,7 +188,7 @@ void CameraPass::DrawSky() const {
     MeshBuffers::Of(Dome()).Draw(0, 0, Frustum(directionToClip));
 }
 
-void CameraPass::DrawShadows() const {
+std::vector<Shadow::Corner> CameraPass::ShadowsCast() const {
     std::vector<Shadow::Corner> corners;
     for (const Drawable* caster : casters) {
         const Shadow shadow(*caster);
@@ -191,13 +197,17 @@ void CameraPass::DrawShadows() const {
         for (const DrawList::Item& item : list.solid) {
             if (!item.seen || !Overlap(item.bounds, shadow.bounds())) continue;
             const Frustum column(shadow.worldToColumn() * item.toWorld);
+            const Shadow::Placement placement = shadow.Place(item.toWorld);
             MeshBuffers::Of(*item.mesh)
                 .VisitTriangles(item.firstSubMesh, item.lastSubMesh, column,
-                                [&](const auto& triangle) { shadow.FallOn(triangle, item.toWorld, corners); });
+                                [&](const auto& triangle) { shadow.FallOn(triangle, placement, corners); });
         }
     }
-    if (corners.empty()) return;
+    return corners;
+}
 
+void CameraPass::DrawShadows(const std::vector<Shadow::Corner>& corners) const {
+    if (corners.empty()) return;
     DrawCalls::SetState(Blend::Alpha, Depth::Test, Faces::Both);
     Prepare(Program::Use("Shaders/Shadow"));
     DrawOnce(Shape::Triangles, corners, {3, 4, 3});
@@ -205,7 +215,7 @@ void CameraPass::DrawShadows() const {
 
 // Multisampling is too dear for a software rasteriser. Instead every edge is drawn as a line, whose pixels know how far
 // the true edge passes from their middle and take that share of their neighbour on the other side.
-void CameraPass::RetouchEdges() const {
+std::vector<CameraPass::EdgeEnd> CameraPass::EdgesSeen() const {
     std::vector<Outline::Line> lines;
     const DrawList::Item* previous = nullptr;
     for (const DrawList::Item& item : list.solid) {
@@ -214,12 +224,7 @@ void CameraPass::RetouchEdges() const {
         previous = &item;
     }
 
-    struct End {
-        Vec4 clip;
-        Vec3 offset; ///< Dotted with (pixel, 1): how far the edge lies from the pixel along `step`.
-        Vec2 step;
-    };
-    std::vector<End> ends;
+    std::vector<EdgeEnd> ends;
     for (const auto& [from, to] : lines) {
         const Vec2 start = view.ToPixel(from), way = view.ToPixel(to) - start;
         const bool level = std::abs(way.x) > std::abs(way.y);
@@ -228,8 +233,11 @@ void CameraPass::RetouchEdges() const {
         for (const Vec4& clip : {from, to})
             ends.push_back({clip, {slope, -glm::dot(slope, start)}, level ? Vec2(0, 1) : Vec2(1, 0)});
     }
-    if (ends.empty()) return;
+    return ends;
+}
 
+void CameraPass::RetouchEdges(const std::vector<EdgeEnd>& ends) const {
+    if (ends.empty()) return;
     surface.BindSnapshot();
     // Where edges share a pixel, the nearest has it.
     DrawCalls::SetState(Blend::Opaque, Depth::TestAndWrite, Faces::Both);

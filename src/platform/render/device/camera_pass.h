@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/shadow.h"
 
 namespace velk {
 
@@ -25,8 +26,17 @@ private:
     /// Draws the item, or as many copies of it as `places` holds.
     void DrawItem(const DrawList::Item& item, std::span<const Mat4> places = {}) const;
     void DrawSky() const;
-    void DrawShadows() const;
-    void RetouchEdges() const;
+    /// A corner of a line along an edge.
+    struct EdgeEnd {
+        Vec4 clip;
+        Vec3 offset; ///< Dotted with (pixel, 1): how far the edge lies from the pixel along `step`.
+        Vec2 step;
+    };
+
+    std::vector<Shadow::Corner> ShadowsCast() const;
+    void DrawShadows(const std::vector<Shadow::Corner>& corners) const;
+    std::vector<EdgeEnd> EdgesSeen() const;
+    void RetouchEdges(const std::vector<EdgeEnd>& ends) const;
     void DrawParticles() const;
     void DrawGuides() const;
 

@@ -57,6 +57,10 @@ void DrawCalls::StreamBytes(std::span<const std::byte> bytes, std::initializer_l
     SetLayout(attributes);
 }
 
+void DrawCalls::Hand() {
+    glFlush();
+}
+
 void DrawCalls::DrawStreamed(Shape shape, int first, int vertexCount) {
     ++count;
     glDrawArrays(shape == Shape::Lines ? GL_LINES : GL_TRIANGLES, first, vertexCount);

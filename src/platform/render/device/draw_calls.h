@@ -27,6 +27,9 @@ public:
     static void DrawStreamed(Shape shape, int first, int count);
     static void DrawIndexed(int first, int count, int instances = 1);
 
+    /// Has the driver start on what it has been given, without waiting for it.
+    static void Hand();
+
     static inline int count = 0;
 
 private:
