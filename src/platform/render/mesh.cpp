@@ -1,7 +1,9 @@
 #include "platform/render/mesh.h"
 
 #include <cstring>
+#include <functional>
 #include <map>
+#include <string_view>
 
 namespace velk {
 namespace {
@@ -66,6 +68,25 @@ bool Mesh::HasShapeOf(const Mesh& other) const {
     return subMeshes == other.subMeshes && std::ranges::equal(vertices_, other.vertices_, sameShape);
 }
 
+std::size_t Mesh::contentHash() const {
+    if (contentHash_) return *contentHash_;
+    const auto hashOf = [](const auto& items) {
+        return std::hash<std::string_view>()(
+            {reinterpret_cast<const char*>(items.data()), items.size() * sizeof(items[0])});
+    };
+    std::size_t hash = hashOf(vertices_);
+    for (const std::vector<Index>& triangles : subMeshes) hash = hash * 31 + hashOf(triangles);
+    return contentHash_.emplace(hash);
+}
+
+bool Mesh::IsAlike(const Mesh& other) const {
+    const auto sameVertex = [](const Vertex& a, const Vertex& b) {
+        return a.position == b.position && a.normal == b.normal && a.uv == b.uv;
+    };
+    return contentHash() == other.contentHash() && subMeshes == other.subMeshes &&
+           std::ranges::equal(vertices_, other.vertices_, sameVertex);
+}
+
 Value Mesh::Encode() const {
     Value encoded = Value::Map();
     if (const auto named = Resources::Load<Mesh>(original); named && HasShapeOf(*named)) {
@@ -124,11 +145,13 @@ void Mesh::Append(const Part& part, int subMesh) {
 
 std::vector<Vertex>& Mesh::EditVertices() {
     bounds_.reset();
+    contentHash_.reset();
     buffers.Reset();
     return vertices_;
 }
 
 std::vector<Mesh::Index>& Mesh::EditTriangles(int subMesh) {
+    contentHash_.reset();
     buffers.Reset();
     if (subMesh >= subMeshCount()) subMeshes.resize(subMesh + 1);
     return subMeshes[subMesh];

@@ -60,6 +60,9 @@ public:
     /// Those of all sub-meshes.
     std::vector<Index> AllTriangles() const;
     const Bounds& bounds() const;
+    /// Equal for meshes that are alike in every vertex and triangle, such as the copies that pieces of one size make.
+    std::size_t contentHash() const;
+    bool IsAlike(const Mesh& other) const;
 
     // Building. A sub-mesh comes into being when it is first named.
 
@@ -85,6 +88,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::vector<Index>> subMeshes;
     mutable std::optional<Bounds> bounds_;
+    mutable std::optional<std::size_t> contentHash_;
     std::shared_ptr<const Mesh> distant;
     float distantBelow = 0;
     GpuSlot buffers;

@@ -63,6 +63,17 @@ TEST(Mesh, OwnCopiesLeaveTheSharedOnesAloneAndSurviveBaking) {
     }
 }
 
+TEST(Mesh, ASphereIsDrawnCoarserOnlyWhereItShowsSmallAndItsCopiesAreNot) {
+    const auto sphere = Named("Sphere");
+    EXPECT_EQ(&sphere->AsSeen(200), sphere.get());
+    const Mesh& distant = sphere->AsSeen(20);
+    EXPECT_LT(distant.vertices().size(), sphere->vertices().size() / 2);
+    EXPECT_THAT(distant.bounds().max(), IsNear(sphere->bounds().max()));
+    ExpectFacesOutward(distant);
+    const auto copy = sphere->Copy();
+    EXPECT_EQ(&copy->AsSeen(20), copy.get());
+}
+
 TEST(Mesh, AStoredMeshThatPointsPastItsVerticesIsRefused) {
     Mesh mesh;
     mesh.AddTriangle(mesh.AddVertex({}), 0, 1);

@@ -9,6 +9,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/stage.h"
 #include "platform/render/texture.h"
+#include "platform/render/view.h"
 
 namespace velk {
 namespace {
@@ -86,6 +87,37 @@ TEST_F(Picture, WhatIsOutOfViewOrSwitchedOffCostsNoDrawCall) {
     Put("Cube", Unlit(kPureRed), {1, 0, 0}).setEnabled(false);
     Renderer::Capture();
     EXPECT_EQ(Renderer::drawCalls(), calls);
+}
+
+TEST_F(Picture, CopiesOfOneMeshAndOfMeshesAlikeGoInOneCallTillOneIsChanged) {
+    std::vector<MeshRenderer*> cubes;
+    for (const float x : {-1.5f, 0.f, 1.5f}) {
+        cubes.push_back(&Put("Cube", "Materials/Wall", {x, 0, 0}, Vec3(0.5f)));
+        cubes.back()->OwnMesh().EditVertices()[0].uv = {0.25f, 0.25f};
+    }
+    const auto callsFor = [&] {
+        Renderer::Capture();
+        return Renderer::drawCalls();
+    };
+    const int together = callsFor();
+    cubes[1]->OwnMesh().EditVertices()[0].uv = {0.75f, 0.75f};
+    EXPECT_EQ(callsFor(), together + 1);
+    cubes[1]->OwnMesh().EditVertices()[0].uv = {0.25f, 0.25f};
+    EXPECT_EQ(callsFor(), together);
+    for (const MeshRenderer* cube : cubes) EXPECT_THAT(Seen(cube->object().position()), testing::Not(Shows(kBlack)));
+}
+
+TEST_F(Picture, AViewTellsHowManyPixelsAThingSpans) {
+    const Bounds box{{0.5f, 0, 3}, Vec3(0.5f)};
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const View view(camera, {{}, Screen::size()});
+        const float spanned = Distance(camera.WorldToScreenPoint(box.min()), camera.WorldToScreenPoint(box.max()));
+        const float across = view.PixelsAcross(box);
+        // Measured at its nearest side, the box spans at least as much as its middle does.
+        EXPECT_GT(across, spanned / std::sqrt(3.f) * 0.95f) << orthographic;
+        EXPECT_LT(across, spanned * 1.3f) << orthographic;
+    }
 }
 
 TEST_F(Picture, AHugeMeshShowsItsLastTrianglesAndFollowsItsChanges) {

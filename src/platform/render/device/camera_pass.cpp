@@ -1,6 +1,7 @@
 #include "platform/render/device/camera_pass.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "platform/render/camera.h"
 #include "platform/render/device/draw_calls.h"
@@ -63,8 +64,8 @@ struct Likeness {
     const Shader* shader;
     bool mirrored;
 
-    explicit Likeness(const DrawList::Item& item)
-        : mesh(item.mesh),
+    Likeness(const DrawList::Item& item, const Mesh* mesh)
+        : mesh(mesh),
           firstSubMesh(item.firstSubMesh),
           lastSubMesh(item.lastSubMesh),
           material(item.material),
@@ -140,15 +141,31 @@ void CameraPass::Prepare(Program& program) const {
 // Copies of one mesh in one material, as the shots of a cannon are, go in one call, in the place of the nearest of
 // them.
 void CameraPass::DrawSolids() const {
+    // Pieces of one size make meshes that are alike: each counts as the first of them.
+    std::unordered_map<std::size_t, std::vector<const Mesh*>> meshes;
+    std::unordered_map<const Mesh*, const Mesh*> firstAlike;
+    const auto likeness = [&](const DrawList::Item& item) {
+        auto [known, isNew] = firstAlike.try_emplace(item.mesh, item.mesh);
+        if (isNew) {
+            std::vector<const Mesh*>& alike = meshes[item.mesh->contentHash()];
+            const auto same = std::ranges::find_if(alike, [&](const Mesh* mesh) { return mesh->IsAlike(*item.mesh); });
+            if (same == alike.end())
+                alike.push_back(item.mesh);
+            else
+                known->second = *same;
+        }
+        return Likeness(item, known->second);
+    };
+
     std::map<Likeness, std::vector<Mat4>> copies;
     for (const DrawList::Item& item : list.solid)
-        if (item.seen) copies[Likeness(item)].push_back(item.toWorld);
+        if (item.seen) copies[likeness(item)].push_back(item.toWorld);
     for (const DrawList::Item& item : list.solid) {
         if (!item.seen) {
             DrawItem(item);
             continue;
         }
-        std::vector<Mat4>& places = copies[Likeness(item)];
+        std::vector<Mat4>& places = copies[likeness(item)];
         if (places.size() == 1)
             DrawItem(item);
         else
