@@ -92,6 +92,11 @@ Value Material::Encode() const {
     return document;
 }
 
+bool Material::IsAlike(const Material& other) const {
+    return shader == other.shader && blend == other.blend && twoSided == other.twoSided && tags == other.tags &&
+           properties == other.properties;
+}
+
 Vec4 Material::Property::value() const {
     return swatch.empty() ? numbers : Palette::Current(swatch).value_or(kWhite).channels();
 }

@@ -38,6 +38,8 @@ public:
     void SetTextureOffset(std::string_view property, Vec2 offset);
 
     bool HasTag(std::string_view tag) const;
+    /// Whether the two draw the same, as the copies of a material often do.
+    bool IsAlike(const Material& other) const;
 
     std::shared_ptr<Shader> shader;
     Blend blend = Blend::Opaque;
@@ -54,6 +56,7 @@ private:
         std::shared_ptr<Texture> texture;
 
         Vec4 value() const;
+        bool operator==(const Property&) const = default;
     };
     const Property& Find(std::string_view name) const;
     Property& FindOrAdd(std::string_view name);

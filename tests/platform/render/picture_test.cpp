@@ -89,20 +89,27 @@ TEST_F(Picture, WhatIsOutOfViewOrSwitchedOffCostsNoDrawCall) {
     EXPECT_EQ(Renderer::drawCalls(), calls);
 }
 
-TEST_F(Picture, CopiesOfOneMeshAndOfMeshesAlikeGoInOneCallTillOneIsChanged) {
+TEST_F(Picture, CopiesOfOneMeshAndOfMeshesAndMaterialsAlikeGoInOneCallTillOneIsChanged) {
     std::vector<MeshRenderer*> cubes;
     for (const float x : {-1.5f, 0.f, 1.5f}) {
         cubes.push_back(&Put("Cube", "Materials/Wall", {x, 0, 0}, Vec3(0.5f)));
         cubes.back()->OwnMesh().EditVertices()[0].uv = {0.25f, 0.25f};
+        cubes.back()->OwnMaterial().SetFloat("_Saturation", 0.5f);
     }
     const auto callsFor = [&] {
         Renderer::Capture();
         return Renderer::drawCalls();
     };
     const int together = callsFor();
-    cubes[1]->OwnMesh().EditVertices()[0].uv = {0.75f, 0.75f};
+    Mesh& mesh = cubes[1]->OwnMesh();
+    mesh.EditVertices()[0].uv = {0.75f, 0.75f};
     EXPECT_EQ(callsFor(), together + 1);
-    cubes[1]->OwnMesh().EditVertices()[0].uv = {0.25f, 0.25f};
+    mesh.EditVertices()[0].uv = {0.25f, 0.25f};
+    EXPECT_EQ(callsFor(), together);
+    Material& material = cubes[2]->OwnMaterial();
+    material.SetFloat("_Saturation", 0.75f);
+    EXPECT_EQ(callsFor(), together + 1);
+    material.SetFloat("_Saturation", 0.5f);
     EXPECT_EQ(callsFor(), together);
     for (const MeshRenderer* cube : cubes) EXPECT_THAT(Seen(cube->object().position()), testing::Not(Shows(kBlack)));
 }

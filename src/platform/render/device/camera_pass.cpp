@@ -64,11 +64,11 @@ struct Likeness {
     const Shader* shader;
     bool mirrored;
 
-    Likeness(const DrawList::Item& item, const Mesh* mesh)
+    Likeness(const DrawList::Item& item, const Mesh* mesh, const Material* material)
         : mesh(mesh),
           firstSubMesh(item.firstSubMesh),
           lastSubMesh(item.lastSubMesh),
-          material(item.material),
+          material(material),
           shader(item.shader),
           mirrored(IsMirrored(item.toWorld)) {}
     auto operator<=>(const Likeness&) const = default;
@@ -77,6 +77,36 @@ struct Likeness {
 bool Overlap(const Bounds& a, const Bounds& b) {
     return Bounds{a.center, a.extents + b.extents}.Contains(b.center);
 }
+
+std::size_t KindOf(const Mesh& mesh) {
+    return mesh.contentHash();
+}
+std::size_t KindOf(const Material& material) {
+    return std::hash<const Shader*>()(material.shader.get());
+}
+
+/// Answers for each thing the first that it was asked about that is alike, such as the copies that pieces of one size
+/// make of a mesh, or of a material to change.
+template <class Thing>
+class FirstAlike {
+public:
+    const Thing* operator()(const Thing* thing) {
+        auto [known, isNew] = firsts.try_emplace(thing, thing);
+        if (isNew) {
+            std::vector<const Thing*>& kind = distinct[KindOf(*thing)];
+            const auto same = std::ranges::find_if(kind, [&](const Thing* first) { return first->IsAlike(*thing); });
+            if (same == kind.end())
+                kind.push_back(thing);
+            else
+                known->second = *same;
+        }
+        return known->second;
+    }
+
+private:
+    std::unordered_map<const Thing*, const Thing*> firsts;
+    std::unordered_map<std::size_t, std::vector<const Thing*>> distinct;
+};
 
 template <class Vertex>
 void DrawOnce(Shape shape, const std::vector<Vertex>& vertices, std::initializer_list<int> attributes) {
@@ -141,20 +171,10 @@ void CameraPass::Prepare(Program& program) const {
 // Copies of one mesh in one material, as the shots of a cannon are, go in one call, in the place of the nearest of
 // them.
 void CameraPass::DrawSolids() const {
-    // Pieces of one size make meshes that are alike: each counts as the first of them.
-    std::unordered_map<std::size_t, std::vector<const Mesh*>> meshes;
-    std::unordered_map<const Mesh*, const Mesh*> firstAlike;
+    FirstAlike<Mesh> mesh;
+    FirstAlike<Material> material;
     const auto likeness = [&](const DrawList::Item& item) {
-        auto [known, isNew] = firstAlike.try_emplace(item.mesh, item.mesh);
-        if (isNew) {
-            std::vector<const Mesh*>& alike = meshes[item.mesh->contentHash()];
-            const auto same = std::ranges::find_if(alike, [&](const Mesh* mesh) { return mesh->IsAlike(*item.mesh); });
-            if (same == alike.end())
-                alike.push_back(item.mesh);
-            else
-                known->second = *same;
-        }
-        return Likeness(item, known->second);
+        return Likeness(item, mesh(item.mesh), material(item.material));
     };
 
     std::map<Likeness, std::vector<Mat4>> copies;
