@@ -60,13 +60,20 @@ start_window() {
 
 echo "Proving the levels, undrawn..."
 "$drive" prove --fps 60 >"$work/proofs" || echo "Not every level was finished; those that were count all the same."
-sed -n 's/.*"level":\([0-9]*\),.*"simulatedSeconds":\([0-9.]*\),"cpuSeconds":\([0-9.]*\).*/\1 \2 \3/p' \
-    "$work/proofs" >"$work/runs"
-# The slowest level's CPU time per frame, the autopilot's own included, is the most that the game does in a frame. A
-# level whose CPU seconds read as 0 counts as taking 0.005.
-read -r slowest average own_work < <(awk '{ speed = $2 / ($3 > 0.005 ? $3 : 0.005); simulated += $2; spent += $3
-        if (NR == 1 || speed < slowest) slowest = speed }
-    END { printf "%.0f %.0f %.3f\n", slowest, simulated / spent, 1000 / 60 / slowest }' "$work/runs")
+# Each level's simulated seconds, and the processor's seconds for the whole run and for the game's own frames alone.
+runs() { sed -n 's/.*"level":\([0-9]*\),.*"simulatedSeconds":\([0-9.]*\),"cpuSeconds":\([0-9.]*\),"gameCpuSeconds":\([0-9.]*\).*/\1 \2 \3 \4/p'; }
+runs <"$work/proofs" >"$work/runs"
+# As many simulated seconds to each of the processor's, the autopilot's work included. A level whose CPU seconds read
+# as 0 counts as taking 0.005.
+speed() { awk '{ printf "%s %.1f %.1f\n", $1, $2 / ($3 > 0.005 ? $3 : 0.005), $2 / ($4 > 0.005 ? $4 : 0.005) }'; }
+average=$(awk '{ simulated += $2; spent += $3 } END { printf "%.0f", simulated / spent }' "$work/runs")
+# The levels were proved side by side, and so more slowly than each runs in a game of its own. The three slowest are
+# proved again one at a time. The slowest of them gives the most processor time that the game spends in a frame.
+for level in $(speed <"$work/runs" | sort -k2 -g | head -n 3 | cut -d' ' -f1); do
+    "$drive" prove --fps 60 "$level" | runs
+done | speed | sort -k2 -g | head -n 1 >"$work/slowest"
+read -r slowest_level slowest game_speed <"$work/slowest"
+own_work=$(awk -v speed="$game_speed" 'BEGIN { printf "%.3f", 1000 / 60 / speed }')
 
 echo "Drawing some frames all along each level..."
 while read -r level seconds _; do
@@ -117,7 +124,7 @@ row "frame in the heaviest level ($heaviest), median" "$median" ms 7.5
 row "frame in the heaviest level ($heaviest), 99th percentile" "$p99" ms 10
 row "frame on the map, median" "$map_median" ms 7.5
 row "draw calls in a level frame, most" "$most_calls" "" 100
-row "game's own work in a frame, undrawn, slowest level" "$own_work" ms 0.3
+row "game's own work in a frame, undrawn, in level $slowest_level" "$own_work" ms 0.3
 row "start to the splash, median of three" "$splash" s 0.5
 row "start to a usable map, median of three" "$usable" s 1.5
 row "peak memory of the windowed game, to the map and 3 s on" "$((peak / 1024))" MB 120
@@ -128,5 +135,5 @@ row "the same step with ten times the static colliders" "$idle" x 1.5
 row "course-like scene with sky, shadow and top bar, median" "$course" ms 7.5
 row "heap kept after 200 levels entered and left" "$growth" MB 2
 row "level start, slowest (level $slowest_start)" "$start_ms" ms 50
-row "simulation speed undrawn, slowest level" "$slowest" x '>50'
-row "simulation speed undrawn, all levels together" "$average" x '>100'
+row "simulation speed undrawn, slowest level ($slowest_level), alone" "$slowest" x '>50'
+row "simulation speed undrawn, all levels side by side" "$average" x '>100'

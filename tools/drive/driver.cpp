@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <ctime>
+
 #include "app/globals.h"
 #include "author/course.h"
 #include "drive/autopilot.h"
@@ -75,7 +77,9 @@ void Driver::StartCourse(const Template& level) {
 }
 
 void Driver::RunFrame() {
+    const std::clock_t start = std::clock();
     host->RunFrame();
+    gameCpuSeconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     CheckFrame();
 }
 

@@ -62,6 +62,8 @@ public:
 
     /// Called after every frame.
     std::function<void()> afterFrame;
+    /// The processor time that the game's own frames have taken, apart from the driver's work between them.
+    double gameCpuSeconds = 0;
 
 private:
     void StartCourse(const Template& level);

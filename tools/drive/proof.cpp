@@ -85,7 +85,7 @@ Json ProveLevel(const ProofOptions& options, int level) {
     const bool isTimed = times != tuning.levelTimes.end();
 
     Observer observer(*driver, options.trace);
-    const double start = Time::Real(), cpuAtStart = CpuSeconds();
+    const double start = Time::Real(), cpuAtStart = CpuSeconds(), gameCpuAtStart = driver->gameCpuSeconds;
     const bool finished = driver->Steer(isTimed ? times->second.front() : kLongestCourse);
     return Json::Object{
         {"level", level},
@@ -95,7 +95,8 @@ Json ProveLevel(const ProofOptions& options, int level) {
         {"points", finished && isTimed ? Economy::GetNumberOfPointsForTimeI(level, Game::levelTime(), &tuning) : 0},
         {"distance", Hundredths(observer.distance)},
         {"simulatedSeconds", Hundredths(Time::Real() - start)},
-        {"cpuSeconds", Hundredths(CpuSeconds() - cpuAtStart)}};
+        {"cpuSeconds", Hundredths(CpuSeconds() - cpuAtStart)},
+        {"gameCpuSeconds", Hundredths(driver->gameCpuSeconds - gameCpuAtStart)}};
 }
 
 bool ProveLevels(const ProofOptions& options, const std::vector<int>& levels) {

@@ -114,6 +114,20 @@ TEST_F(Picture, CopiesOfOneMeshAndOfMeshesAndMaterialsAlikeGoInOneCallTillOneIsC
     for (const MeshRenderer* cube : cubes) EXPECT_THAT(Seen(cube->object().position()), testing::Not(Shows(kBlack)));
 }
 
+TEST_F(Picture, APictureDrawnFarSmallerThanItIsShowsTheAverageOfItsPixels) {
+    // Of an odd size, so that the smaller levels take in edges as well.
+    Bitmap stripes(45, 27);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x) stripes.setPixel(x, y, x % 2 ? kPureRed : kPureGreen.WithAlpha(0));
+    Texture texture(stripes);
+    texture.sampling.mipmaps = true;
+    Renderer::OverlayEvent.Add(&camera, [&](Painter& painter, const Camera* after) {
+        if (!after) painter.Quad({&texture}, Square({}, 3, kWhite));
+    });
+    // The green is wholly transparent: over black, half of the red is left.
+    EXPECT_THAT(Renderer::Capture().pixel(1, 1), Shows(Color{0.5f, 0, 0}));
+}
+
 TEST_F(Picture, AViewTellsHowManyPixelsAThingSpans) {
     const Bounds box{{0.5f, 0, 3}, Vec3(0.5f)};
     for (const bool orthographic : {false, true}) {

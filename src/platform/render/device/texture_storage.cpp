@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "platform/render/graphics.h"
@@ -24,7 +26,25 @@ const Texture& White() {
     return white;
 }
 
-void Upload(Bitmap bitmap) {
+/// Each pixel the average of the two by two beneath it. Right for colours multiplied by their alpha.
+Bitmap HalfSize(const Bitmap& bitmap) {
+    Bitmap half(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1), bitmap.channels);
+    for (int y = 0; y < half.height; ++y) {
+        const int low = std::min(2 * y, bitmap.height - 1), high = std::min(2 * y + 1, bitmap.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = std::min(2 * x, bitmap.width - 1), right = std::min(2 * x + 1, bitmap.width - 1);
+            for (int c = 0; c < bitmap.channels; ++c) {
+                const int sum = bitmap.at(left, low)[c] + bitmap.at(right, low)[c] + bitmap.at(left, high)[c] +
+                                bitmap.at(right, high)[c];
+                half.at(x, y)[c] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+/// With mipmaps, made here: a software rasteriser would build the shaders of a blitter for each picture.
+void Upload(Bitmap bitmap, bool mipmaps) {
     const bool grey = bitmap.channels == 1;
     if (grey) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
@@ -33,8 +53,12 @@ void Upload(Bitmap bitmap) {
         for (std::size_t i = 0; i < bitmap.bytes.size(); i += 4)
             for (int c = 0; c < 3; ++c) bitmap.bytes[i + c] = (bitmap.bytes[i + c] * bitmap.bytes[i + 3] + 127) / 255;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, grey ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0, grey ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, bitmap.bytes.empty() ? nullptr : bitmap.bytes.data());
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, grey ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0,
+                     grey ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.empty() ? nullptr : bitmap.bytes.data());
+        if (!mipmaps || bitmap.bytes.empty() || (bitmap.width == 1 && bitmap.height == 1)) break;
+        bitmap = HalfSize(bitmap);
+    }
 }
 
 GLint MinFilter(const Sampling& sampling) {
@@ -71,8 +95,10 @@ TextureStorage::TextureStorage(const Texture& texture, int shrink) : texture(tex
         Roster<TextureStorage>::Join(this);
     }
     Apply(sampling);
-    Upload(std::move(bitmap));
-    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    const bool hasPixels = !bitmap.bytes.empty();
+    Upload(std::move(bitmap), sampling.mipmaps);
+    // A texture that is drawn into has no pixels here.
+    if (sampling.mipmaps && !hasPixels) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 TextureStorage::~TextureStorage() {
