@@ -184,12 +184,25 @@ VELK_MESH(TrampolineRim) {
     return Rotated(std::move(mesh), kToY);
 }
 
+namespace {
+
 /// A barrel around a ball at the origin, open towards +z. The second sub-mesh is its lip, bore and breech.
-VELK_MESH(Barrel) {
+Mesh MakeBarrel(int sides) {
     Mesh mesh;
-    AddTurned(mesh, {{0.68f, -0.6f}, {0.68f, 0.3f}});
-    AddTurned(mesh, {{0, -0.85f}, {0.45f, -0.85f}, {0.68f, -0.6f}}, 1);
-    AddTurned(mesh, {{0.68f, 0.3f}, {0.78f, 0.36f}, {0.78f, 0.55f}, {0.54f, 0.55f}, {0.54f, -0.55f}, {0, -0.55f}}, 1);
+    AddTurned(mesh, {{0.68f, -0.6f}, {0.68f, 0.3f}}, 0, sides);
+    AddTurned(mesh, {{0, -0.85f}, {0.45f, -0.85f}, {0.68f, -0.6f}}, 1, sides);
+    AddTurned(mesh, {{0.68f, 0.3f}, {0.78f, 0.36f}, {0.78f, 0.55f}, {0.54f, 0.55f}, {0.54f, -0.55f}, {0, -0.55f}}, 1,
+              sides);
+    return mesh;
+}
+
+} // namespace
+
+VELK_MESH(Barrel) {
+    // Cannons stand in rows, and most are far away.
+    constexpr float kCoarseBelowPixels = 60;
+    Mesh mesh = MakeBarrel(kRoundSides);
+    mesh.SetDistant(std::make_shared<Mesh>(MakeBarrel(kRoundSides / 2)), kCoarseBelowPixels);
     return mesh;
 }
 
