@@ -79,10 +79,14 @@ echo "Drawing some frames all along each level..."
 while read -r level seconds _; do
     echo "$level $seconds $(frames_in_level "$level" "$seconds" 2 3 | summary)"
 done <"$work/runs" >"$work/levels"
-read -r heaviest seconds _ < <(sort -k3 -g "$work/levels" | tail -n 1)
 most_calls=$(sort -k5 -n "$work/levels" | tail -n 1 | cut -d' ' -f5)
-echo "Drawing more frames in level $heaviest, the heaviest..."
-read -r median p99 calls < <(frames_in_level "$heaviest" "$seconds" 0.5 4 | summary)
+# So few frames rank the levels only roughly: the three that seem heaviest are drawn at length, and the one of them
+# with the slowest median counts.
+echo "Drawing more frames in the three levels that seem heaviest..."
+sort -k3 -g "$work/levels" | tail -n 3 | while read -r level seconds _; do
+    echo "$level $(frames_in_level "$level" "$seconds" 0.5 4 | summary)"
+done | sort -k2 -g | tail -n 1 >"$work/heaviest"
+read -r heaviest median p99 calls <"$work/heaviest"
 most_calls=$((calls > most_calls ? calls : most_calls))
 map_median=$(printf '%s\n' map 'frames 3' 'frames 120' | "$drive" | sed -n '2s/.*"medianMs":\([0-9.]*\).*/\1/p')
 
