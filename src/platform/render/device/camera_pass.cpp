@@ -134,10 +134,13 @@ CameraPass::CameraPass(const Camera& camera, const Surface& surface, const Shade
 void CameraPass::Draw() const {
     if (!showsSky && camera.backdrop != Backdrop::Keep) surface.Clear(camera.backgroundColor);
     surface.ClearDepth();
+    // A software rasteriser fills only what it has been handed, on threads of its own, while this one goes on: the sky
+    // is filled while the solids are given, and the solids while shadows and edges are worked out.
+    if (showsSky) {
+        DrawSky();
+        DrawCalls::Hand();
+    }
     DrawSolids();
-    if (showsSky) DrawSky();
-    // A software rasteriser paints only what it has been handed. Handed the solids now, it paints them on its own
-    // threads while this one works out shadows and edges.
     DrawCalls::Hand();
     const std::vector<Shadow::Corner> shadows = ShadowsCast();
     const std::vector<EdgeEnd> edges = surface.wantsRetouching() ? EdgesSeen() : std::vector<EdgeEnd>();
@@ -218,7 +221,8 @@ void CameraPass::DrawSky() const {
     Mat4 directionToClip(0);
     for (int axis = 0; axis < 3; ++axis) directionToClip[axis] = {x[axis], y[axis], 0, view.forward[axis]};
 
-    DrawCalls::SetState(Blend::Opaque, Depth::Test, Faces::Both);
+    // It lies behind all, so whatever is solid covers it.
+    DrawCalls::SetState(Blend::Opaque, Depth::Ignore, Faces::Both);
     const Program& program = Use(*Renderer::skybox->shader);
     program.Set("directionToClip", directionToClip);
     program.Apply(*Renderer::skybox);

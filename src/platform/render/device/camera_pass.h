@@ -10,7 +10,7 @@ namespace velk {
 class Program;
 class Surface;
 
-/// One camera's picture: solid things, the sky where they leave room, their edges, and then what is blended over them.
+/// One camera's picture: the sky, solid things over it, their edges, and then what is blended over them.
 class CameraPass {
 public:
     CameraPass(const Camera& camera, const Surface& surface, const Shader* replacement = nullptr,
