@@ -108,6 +108,14 @@ private:
     std::unordered_map<std::size_t, std::vector<const Thing*>> distinct;
 };
 
+/// Whether a line of clip space, in front of the camera, lies wholly beyond one side of the picture. A sixth of the
+/// edges in a level do, and the driver would take as long to find that out as to draw one of the others.
+bool IsBesideThePicture(const Vec4& from, const Vec4& to) {
+    for (int axis = 0; axis < 2; ++axis)
+        if ((from[axis] > from.w && to[axis] > to.w) || (from[axis] < -from.w && to[axis] < -to.w)) return true;
+    return false;
+}
+
 template <class Vertex>
 void DrawOnce(Shape shape, const std::vector<Vertex>& vertices, std::initializer_list<int> attributes) {
     DrawCalls::Stream<Vertex>(vertices, attributes);
@@ -267,6 +275,7 @@ std::vector<CameraPass::EdgeEnd> CameraPass::EdgesSeen() const {
 
     std::vector<EdgeEnd> ends;
     for (const auto& [from, to] : lines) {
+        if (IsBesideThePicture(from, to)) continue;
         const Vec2 start = view.ToPixel(from), way = view.ToPixel(to) - start;
         const bool level = std::abs(way.x) > std::abs(way.y);
         if (Length(way) < 1) continue;
