@@ -80,11 +80,8 @@ std::size_t Mesh::contentHash() const {
 }
 
 bool Mesh::IsAlike(const Mesh& other) const {
-    const auto sameVertex = [](const Vertex& a, const Vertex& b) {
-        return a.position == b.position && a.normal == b.normal && a.uv == b.uv;
-    };
-    return contentHash() == other.contentHash() && subMeshes == other.subMeshes &&
-           std::ranges::equal(vertices_, other.vertices_, sameVertex);
+    return contentHash() == other.contentHash() && HasShapeOf(other) &&
+           std::ranges::equal(vertices_, other.vertices_, {}, &Vertex::uv, &Vertex::uv);
 }
 
 Value Mesh::Encode() const {
