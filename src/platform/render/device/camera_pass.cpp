@@ -151,7 +151,7 @@ void CameraPass::Draw() const {
     DrawSolids();
     DrawCalls::Hand();
     const std::vector<Shadow::Corner> shadows = ShadowsCast();
-    const std::vector<EdgeEnd> edges = surface.wantsRetouching() ? EdgesSeen() : std::vector<EdgeEnd>();
+    const EdgeLines edges = surface.wantsRetouching() ? EdgesSeen() : EdgeLines();
     DrawShadows(shadows);
     RetouchEdges(edges);
     for (const DrawList::Item& item : list.blended) DrawItem(item);
@@ -264,7 +264,7 @@ void CameraPass::DrawShadows(const std::vector<Shadow::Corner>& corners) const {
 
 // Multisampling is too dear for a software rasteriser. Instead every edge is drawn as a line, whose pixels know how far
 // the true edge passes from their middle and take that share of their neighbour on the other side.
-std::vector<CameraPass::EdgeEnd> CameraPass::EdgesSeen() const {
+CameraPass::EdgeLines CameraPass::EdgesSeen() const {
     std::vector<Outline::Line> lines;
     const DrawList::Item* previous = nullptr;
     for (const DrawList::Item& item : list.solid) {
@@ -273,26 +273,31 @@ std::vector<CameraPass::EdgeEnd> CameraPass::EdgesSeen() const {
         previous = &item;
     }
 
-    std::vector<EdgeEnd> ends;
+    EdgeLines edges;
     for (const auto& [from, to] : lines) {
         if (IsBesideThePicture(from, to)) continue;
         const Vec2 start = view.ToPixel(from), way = view.ToPixel(to) - start;
         const bool level = std::abs(way.x) > std::abs(way.y);
         if (Length(way) < 1) continue;
         const Vec2 slope = level ? Vec2(way.y / way.x, -1) : Vec2(-1, way.x / way.y);
-        for (const Vec4& clip : {from, to})
-            ends.push_back({clip, {slope, -glm::dot(slope, start)}, level ? Vec2(0, 1) : Vec2(1, 0)});
+        edges.ends.insert(edges.ends.end(), {from, to});
+        edges.equations.emplace_back(slope, -glm::dot(slope, start), level ? 1 : 0);
     }
-    return ends;
+    return edges;
 }
 
-void CameraPass::RetouchEdges(const std::vector<EdgeEnd>& ends) const {
-    if (ends.empty()) return;
+// A software rasteriser spends on every end of a line as long again for each number that it carries, so the ends carry
+// only their place, and each pixel looks its line's equation up.
+void CameraPass::RetouchEdges(const EdgeLines& edges) const {
+    if (edges.ends.empty()) return;
     surface.BindSnapshot();
+    DrawCalls::StreamTable(1, edges.equations);
     // Where edges share a pixel, the nearest has it.
     DrawCalls::SetState(Blend::Opaque, Depth::TestAndWrite, Faces::Both);
-    Program::Use("Shaders/Edges").Set("viewport", Vec4(view.viewport.min, view.viewport.size));
-    DrawOnce(Shape::Lines, ends, {4, 3, 2});
+    const Program& program = Program::Use("Shaders/Edges");
+    program.Set("viewport", Vec4(view.viewport.min, view.viewport.size));
+    program.Set("equations", Vec4(1));
+    DrawOnce(Shape::Lines, edges.ends, {4});
 }
 
 void CameraPass::DrawParticles() const {

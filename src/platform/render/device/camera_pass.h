@@ -26,17 +26,18 @@ private:
     /// Draws the item, or as many copies of it as `places` holds.
     void DrawItem(const DrawList::Item& item, std::span<const Mat4> places = {}) const;
     void DrawSky() const;
-    /// A corner of a line along an edge.
-    struct EdgeEnd {
-        Vec4 clip;
-        Vec3 offset; ///< Dotted with (pixel, 1): how far the edge lies from the pixel along `step`.
-        Vec2 step;
+    /// Lines along the edges, two ends in clip space for each.
+    struct EdgeLines {
+        std::vector<Vec4> ends;
+        /// One for each line. Its xyz dotted with (pixel, 1) tells how far the edge lies from the pixel: up from it
+        /// where w is 1, else to the right.
+        std::vector<Vec4> equations;
     };
 
     std::vector<Shadow::Corner> ShadowsCast() const;
     void DrawShadows(const std::vector<Shadow::Corner>& corners) const;
-    std::vector<EdgeEnd> EdgesSeen() const;
-    void RetouchEdges(const std::vector<EdgeEnd>& ends) const;
+    EdgeLines EdgesSeen() const;
+    void RetouchEdges(const EdgeLines& edges) const;
     void DrawParticles() const;
     void DrawGuides() const;
 

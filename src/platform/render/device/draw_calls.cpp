@@ -15,6 +15,15 @@ struct StreamBuffer : GpuCopy {
     GLuint id = 0;
 };
 
+struct TableTexture : GpuCopy {
+    TableTexture() { glGenTextures(1, &id); }
+    ~TableTexture() override {
+        if (isCurrent()) glDeleteTextures(1, &id);
+    }
+    GLuint id = 0;
+    int rows = 0;
+};
+
 void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
@@ -55,6 +64,27 @@ void DrawCalls::StreamBytes(std::span<const std::byte> bytes, std::initializer_l
     glBufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
     glBufferData(GL_ARRAY_BUFFER, bytes.size(), bytes.data(), GL_STREAM_DRAW);
     SetLayout(attributes);
+}
+
+void DrawCalls::StreamTable(int unit, std::span<const Vec4> entries) {
+    constexpr int kWidth = 1024;
+    static GpuSlot slot;
+    TableTexture& table = slot.GetOrMake<TableTexture>();
+    const int size = static_cast<int>(entries.size()), rows = (size + kWidth - 1) / kWidth;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, table.id);
+    if (rows > table.rows) {
+        // It only grows, to what the most crowded view needs.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kWidth, rows, 0, GL_RGBA, GL_FLOAT, nullptr);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+        table.rows = rows;
+    }
+    if (const int whole = size / kWidth; whole > 0)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWidth, whole, GL_RGBA, GL_FLOAT, entries.data());
+    if (const int rest = size % kWidth; rest > 0)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, size / kWidth, rest, 1, GL_RGBA, GL_FLOAT, &entries[size - rest]);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void DrawCalls::Hand() {

@@ -84,6 +84,7 @@ void Program::Set(const Uniform& uniform, Vec4 numbers) {
         case GL_FLOAT_VEC2: return glUniform2fv(uniform.location, 1, &numbers.x);
         case GL_FLOAT_VEC3: return glUniform3fv(uniform.location, 1, &numbers.x);
         case GL_FLOAT_VEC4: return glUniform4fv(uniform.location, 1, &numbers.x);
+        case GL_SAMPLER_2D: return glUniform1i(uniform.location, static_cast<GLint>(numbers.x));
     }
 }
 

@@ -25,7 +25,7 @@ public:
     explicit Program(const Shader& shader);
     ~Program() override;
 
-    /// Takes as many of the four numbers as the uniform has.
+    /// Takes as many of the four numbers as the uniform has; a sampler takes the number of its texture unit.
     void Set(std::string_view name, Vec4 numbers) const;
     void Set(std::string_view name, const Mat4& matrix) const;
     /// Fills an array of matrices from its start.
