@@ -286,8 +286,8 @@ CameraPass::EdgeLines CameraPass::EdgesSeen() const {
     return edges;
 }
 
-// A software rasteriser spends on every end of a line as long again for each number that it carries, so the ends carry
-// only their place, and each pixel looks its line's equation up.
+// A software rasteriser's time over a line grows with the numbers that its ends carry, so they carry only their place,
+// and each pixel looks its line's equation up.
 void CameraPass::RetouchEdges(const EdgeLines& edges) const {
     if (edges.ends.empty()) return;
     surface.BindSnapshot();
