@@ -108,6 +108,10 @@ private:
     std::unordered_map<std::size_t, std::vector<const Thing*>> distinct;
 };
 
+/// A line shorter than this retouches two pixels at most, which does not show; in a busy level one line in seven is so
+/// short.
+constexpr float kShortestEdge = 2;
+
 /// Whether a line of clip space, in front of the camera, lies wholly beyond one side of the picture. A sixth of the
 /// edges in a level do, and the driver would take as long to find that out as to draw one of the others.
 bool IsBesideThePicture(const Vec4& from, const Vec4& to) {
@@ -277,8 +281,8 @@ CameraPass::EdgeLines CameraPass::EdgesSeen() const {
     for (const auto& [from, to] : lines) {
         if (IsBesideThePicture(from, to)) continue;
         const Vec2 start = view.ToPixel(from), way = view.ToPixel(to) - start;
+        if (Length(way) < kShortestEdge) continue;
         const bool level = std::abs(way.x) > std::abs(way.y);
-        if (Length(way) < 1) continue;
         const Vec2 slope = level ? Vec2(way.y / way.x, -1) : Vec2(-1, way.x / way.y);
         edges.ends.insert(edges.ends.end(), {from, to});
         edges.equations.emplace_back(slope, -glm::dot(slope, start), level ? 1 : 0);
