@@ -37,11 +37,13 @@ const Vec2 kQuad[] = {{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}};
 
 int passCount = 0;
 
-/// Its uv is the bearing and the elevation, each from 0 to 1.
+/// Its uv is the bearing and the elevation, each from 0 to 1. A software rasteriser spends time on every triangle in
+/// each block of pixels that it touches, and the dome has only as many as its colours need: 15 degrees of bearing
+/// leave the clouds within a fifth of a texel of their place, and the sun's glow as it is.
 const Mesh& Dome() {
     static const Mesh dome = [] {
         Mesh mesh;
-        mesh.AddSheet(48, 40, [](Vec2 at) {
+        mesh.AddSheet(24, 32, [](Vec2 at) {
             // The rows crowd about the horizon, where the colours change fastest.
             const float row = 2 * at.y - 1, elevation = row * (0.25f + 0.75f * row * row);
             const Vec3 direction = FromEuler({-90 * elevation, 360 * at.x, 0}) * kForward;
