@@ -79,7 +79,16 @@ const Font::Stencil& Font::StencilOf(char32_t code, float growth) {
     return made != stencils.end() ? made->second : stencils[key] = MakeStencil(code, key.second);
 }
 
-Font::Stencil Font::MakeStencil(char32_t code, int growth) {
+void Font::Prepare(char32_t code) {
+    FieldOf(code);
+}
+
+const Font::Field& Font::FieldOf(char32_t code) {
+    const auto made = fields.find(code);
+    return made != fields.end() ? made->second : fields[code] = MakeField(code);
+}
+
+Font::Field Font::MakeField(char32_t code) {
     // The field is made from the letter's coverage: made from its outline, it has holes where strokes overlap.
     const FT_GlyphSlot glyph = face->outlines->glyph;
     if (FT_Load_Char(face->outlines, code, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) || glyph->bitmap.rows == 0 ||
@@ -87,16 +96,24 @@ Font::Stencil Font::MakeStencil(char32_t code, int growth) {
         return {};
 
     const FT_Bitmap& made = glyph->bitmap;
-    Bitmap field(static_cast<int>(made.width), static_cast<int>(made.rows), 1);
-    if (std::max(field.width, field.height) > kSheetSize) return {};
-    for (int y = 0; y < field.height; ++y) {
-        const unsigned char* row = made.buffer + (field.height - 1 - y) * made.pitch;
-        for (int x = 0; x < field.width; ++x) *field.at(x, y) = std::min(row[x] + growth * kLevelsPerPixel, 255);
-    }
+    Field field{Bitmap(static_cast<int>(made.width), static_cast<int>(made.rows), 1),
+                Vec2(glyph->bitmap_left, glyph->bitmap_top - static_cast<int>(made.rows))};
+    if (std::max(field.distances.width, field.distances.height) > kSheetSize) return {};
+    for (int y = 0; y < field.distances.height; ++y)
+        std::memcpy(field.distances.at(0, y), made.buffer + (field.distances.height - 1 - y) * made.pitch,
+                    field.distances.width);
+    return field;
+}
 
-    Stencil stencil = Shelve(field);
-    stencil.area = {Vec2(glyph->bitmap_left, glyph->bitmap_top - field.height) / float(kFieldEm),
-                    Vec2(field.width, field.height) / float(kFieldEm)};
+Font::Stencil Font::MakeStencil(char32_t code, int growth) {
+    const Field& field = FieldOf(code);
+    if (field.distances.bytes.empty()) return {};
+    Bitmap distances = field.distances;
+    for (std::uint8_t& distance : distances.bytes)
+        distance = static_cast<std::uint8_t>(std::min(distance + growth * kLevelsPerPixel, 255));
+
+    Stencil stencil = Shelve(distances);
+    stencil.area = {field.corner / float(kFieldEm), Vec2(distances.width, distances.height) / float(kFieldEm)};
     return stencil;
 }
 

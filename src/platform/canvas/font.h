@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/render/bitmap.h"
 #include "platform/scene/resources.h"
 
 namespace velk {
 
 class Texture;
-struct Bitmap;
 
 /// A typeface: "Fonts/Bold" is the baked file Fonts/Bold.ttf. Its measures are for a size of 1.
 class Font : public Resource {
@@ -35,16 +35,26 @@ public:
 
     /// Made at first use. `growth` thickens the letter all round, as far as its field reaches.
     const Stencil& StencilOf(char32_t code, float growth);
+    /// Makes the letter's field now, which takes some milliseconds, so that its first stencil of any growth does not.
+    void Prepare(char32_t code);
 
 private:
     struct Face;
+    /// A letter's field as the typeface gives it, of no growth; empty for a blank.
+    struct Field {
+        Bitmap distances;
+        Vec2 corner; ///< From the letter's origin, in pixels of the field.
+    };
 
+    const Field& FieldOf(char32_t code);
+    Field MakeField(char32_t code);
     Stencil MakeStencil(char32_t code, int growth);
     /// Finds room for the field on a sheet.
     Stencil Shelve(const Bitmap& field);
 
     std::unique_ptr<Face> face;
     float capitalHeight_ = 0, digitAdvance_ = 0;
+    std::map<char32_t, Field> fields;
     std::map<std::pair<char32_t, int>, Stencil> stencils;
     std::vector<std::shared_ptr<Texture>> sheets;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;

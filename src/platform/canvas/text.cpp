@@ -32,6 +32,7 @@ void Text::Describe(Fields& fields) {
 
 void Text::OnCreate() {
     Fit();
+    PrepareLetters();
 }
 
 void Text::setText(std::string text) {
@@ -39,6 +40,12 @@ void Text::setText(std::string text) {
     text_ = std::move(text);
     cachedLayout.reset();
     Fit();
+    PrepareLetters();
+}
+
+void Text::PrepareLetters() const {
+    if (!style.font) return;
+    for (const TextLayout::Letter& letter : layout().letters) style.font->Prepare(letter.code);
 }
 
 void Text::Fit() {

@@ -35,6 +35,8 @@ public:
 private:
     const TextLayout& layout() const;
     void Fit();
+    /// Has the font make the letters' fields, so that a text made hidden shows at once when it is first shown.
+    void PrepareLetters() const;
     void PaintBacking(CanvasPainter& painter, const TextBacking& backing) const;
 
     std::string text_;
