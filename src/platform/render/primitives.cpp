@@ -45,7 +45,9 @@ VELK_MESH(Sphere) {
     return mesh;
 }
 VELK_MESH(SphereFine) {
-    return MakeSphere(40);
+    // As large as the ball shows, some 150 pixels across, its corners lie less than half a pixel within the true
+    // outline.
+    return MakeSphere(32);
 }
 VELK_MESH(SphereCoarse) {
     return MakeSphere(12);
