@@ -24,7 +24,7 @@ public:
     static void Stream(std::span<const Vertex> vertices, std::initializer_list<int> attributes) {
         StreamBytes(std::as_bytes(vertices), attributes);
     }
-    /// Numbers that are made anew for every frame and that the vertices look up by their number, as a texture in that
+    /// Numbers that are made anew for every frame, for shaders to look up by their place in the list: a texture in that
     /// unit of four floats a texel, row after row.
     static void StreamTable(int unit, std::span<const Vec4> entries);
     static void DrawStreamed(Shape shape, int first, int count);
