@@ -5,7 +5,14 @@
 #include <freetype/ftadvanc.h>
 #include <freetype/ftmodapi.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <stop_token>
+#include <thread>
 #include <utility>
 
 #include "platform/render/texture.h"
@@ -27,11 +34,85 @@ constexpr int kSheetSize = 1024;
 struct Font::Face {
     ~Face() { FT_Done_FreeType(library); }
 
+    /// False unless the bytes, which must outlive it, are a font of outlines.
+    bool Open(std::string_view data) {
+        const auto* start = reinterpret_cast<const FT_Byte*>(data.data());
+        if (FT_Init_FreeType(&library) || FT_New_Memory_Face(library, start, std::ssize(data), 0, &outlines) ||
+            !FT_IS_SCALABLE(outlines) || FT_Set_Pixel_Sizes(outlines, 0, kFieldEm))
+            return false;
+        FT_Property_Set(library, "bsdf", "spread", &kFieldReach);
+        return true;
+    }
+
     float InEms(FT_Pos units) const { return static_cast<float>(units) / outlines->units_per_EM; }
+
+    /// The field of a letter, of no growth; empty for a blank.
+    Field MakeField(char32_t code) const {
+        // The field is made from the letter's coverage: made from its outline, it has holes where strokes overlap.
+        const FT_GlyphSlot glyph = outlines->glyph;
+        if (FT_Load_Char(outlines, code, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) || glyph->bitmap.rows == 0 ||
+            FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF))
+            return {};
+
+        const FT_Bitmap& made = glyph->bitmap;
+        Field field{Bitmap(static_cast<int>(made.width), static_cast<int>(made.rows), 1),
+                    Vec2(glyph->bitmap_left, glyph->bitmap_top - static_cast<int>(made.rows))};
+        if (std::max(field.distances.width, field.distances.height) > kSheetSize) return {};
+        for (int y = 0; y < field.distances.height; ++y)
+            std::memcpy(field.distances.at(0, y), made.buffer + (field.distances.height - 1 - y) * made.pitch,
+                        field.distances.width);
+        return field;
+    }
 
     std::string bytes, file;
     FT_Library library = nullptr;
     FT_Face outlines = nullptr;
+};
+
+/// Makes the fields of letters that texts will show on a thread of its own, with a face of its own, so that neither
+/// the game's start nor its play waits for them: each takes some milliseconds.
+class Font::Workshop {
+public:
+    explicit Workshop(std::string_view data) {
+        if (face.Open(data)) thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+
+    void Order(char32_t code) {
+        const std::scoped_lock lock(mutex);
+        if (!thread.joinable() || !wanted.insert(code).second) return;
+        queue.push_back(code);
+        ordered.notify_one();
+    }
+
+    /// The field if it is made; either way it is no longer wanted.
+    std::optional<Field> Take(char32_t code) {
+        const std::scoped_lock lock(mutex);
+        wanted.erase(code);
+        std::erase(queue, code);
+        auto made = done.extract(code);
+        return made ? std::optional(std::move(made.mapped())) : std::nullopt;
+    }
+
+private:
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        while (ordered.wait(lock, stop, [this] { return !queue.empty(); })) {
+            const char32_t code = queue.front();
+            queue.pop_front();
+            lock.unlock();
+            Field field = face.MakeField(code);
+            lock.lock();
+            if (wanted.contains(code)) done.emplace(code, std::move(field));
+        }
+    }
+
+    Face face;
+    std::mutex mutex;
+    std::condition_variable_any ordered;
+    std::deque<char32_t> queue;
+    std::set<char32_t> wanted;
+    std::map<char32_t, Field> done;
+    std::jthread thread; ///< Last, so that it is stopped and joined before the rest goes.
 };
 
 std::shared_ptr<Font> Font::Load(const std::string& name) {
@@ -42,16 +123,12 @@ std::shared_ptr<Font> Font::Load(const std::string& name) {
 Font::Font(std::string bytes, std::string file) : face(std::make_unique<Face>()) {
     face->bytes = std::move(bytes);
     face->file = std::move(file);
-    const auto* data = reinterpret_cast<const FT_Byte*>(face->bytes.data());
-    if (FT_Init_FreeType(&face->library) ||
-        FT_New_Memory_Face(face->library, data, std::ssize(face->bytes), 0, &face->outlines) ||
-        !FT_IS_SCALABLE(face->outlines) || FT_Set_Pixel_Sizes(face->outlines, 0, kFieldEm) ||
-        FT_Load_Char(face->outlines, 'H', FT_LOAD_NO_SCALE))
+    if (!face->Open(face->bytes) || FT_Load_Char(face->outlines, 'H', FT_LOAD_NO_SCALE))
         throw ContentError(fmt::format("{}: not a readable font", face->file));
 
-    FT_Property_Set(face->library, "bsdf", "spread", &kFieldReach);
     capitalHeight_ = face->InEms(face->outlines->glyph->metrics.horiBearingY);
     for (char32_t digit = '0'; digit <= '9'; ++digit) digitAdvance_ = std::max(digitAdvance_, Advance(digit));
+    workshop = std::make_unique<Workshop>(face->bytes);
 }
 
 Font::~Font() = default;
@@ -80,29 +157,13 @@ const Font::Stencil& Font::StencilOf(char32_t code, float growth) {
 }
 
 void Font::Prepare(char32_t code) {
-    FieldOf(code);
+    if (!fields.contains(code)) workshop->Order(code);
 }
 
 const Font::Field& Font::FieldOf(char32_t code) {
-    const auto made = fields.find(code);
-    return made != fields.end() ? made->second : fields[code] = MakeField(code);
-}
-
-Font::Field Font::MakeField(char32_t code) {
-    // The field is made from the letter's coverage: made from its outline, it has holes where strokes overlap.
-    const FT_GlyphSlot glyph = face->outlines->glyph;
-    if (FT_Load_Char(face->outlines, code, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) || glyph->bitmap.rows == 0 ||
-        FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF))
-        return {};
-
-    const FT_Bitmap& made = glyph->bitmap;
-    Field field{Bitmap(static_cast<int>(made.width), static_cast<int>(made.rows), 1),
-                Vec2(glyph->bitmap_left, glyph->bitmap_top - static_cast<int>(made.rows))};
-    if (std::max(field.distances.width, field.distances.height) > kSheetSize) return {};
-    for (int y = 0; y < field.distances.height; ++y)
-        std::memcpy(field.distances.at(0, y), made.buffer + (field.distances.height - 1 - y) * made.pitch,
-                    field.distances.width);
-    return field;
+    if (const auto made = fields.find(code); made != fields.end()) return made->second;
+    std::optional<Field> ready = workshop->Take(code);
+    return fields[code] = ready ? std::move(*ready) : face->MakeField(code);
 }
 
 Font::Stencil Font::MakeStencil(char32_t code, int growth) {

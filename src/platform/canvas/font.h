@@ -35,11 +35,12 @@ public:
 
     /// Made at first use. `growth` thickens the letter all round, as far as its field reaches.
     const Stencil& StencilOf(char32_t code, float growth);
-    /// Makes the letter's field now, which takes some milliseconds, so that its first stencil of any growth does not.
+    /// Has the letter's field made meanwhile, which takes some milliseconds, for a text that will show it.
     void Prepare(char32_t code);
 
 private:
     struct Face;
+    class Workshop;
     /// A letter's field as the typeface gives it, of no growth; empty for a blank.
     struct Field {
         Bitmap distances;
@@ -47,7 +48,6 @@ private:
     };
 
     const Field& FieldOf(char32_t code);
-    Field MakeField(char32_t code);
     Stencil MakeStencil(char32_t code, int growth);
     /// Finds room for the field on a sheet.
     Stencil Shelve(const Bitmap& field);
@@ -58,6 +58,7 @@ private:
     std::map<std::pair<char32_t, int>, Stencil> stencils;
     std::vector<std::shared_ptr<Texture>> sheets;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    std::unique_ptr<Workshop> workshop; ///< After the face, whose bytes it reads.
 };
 
 } // namespace velk
